@@ -1,0 +1,37 @@
+# The two set-up commands of the README and a few helpers. Every target installs what is
+# missing first (tools/setup.sh), then configures and builds with CMake.
+JOBS ?= 2
+BUILD := build
+ASAN := build-asan
+
+.PHONY: setup build run test test-asan bench screenshots fuzz clean
+
+setup:
+	bash tools/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/bin/mahjong
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: setup
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '^xvfb_'
+
+bench: build
+	bash bench/run
+
+screenshots: build
+	bash tools/screenshots.sh
+
+clean:
+	rm -rf $(BUILD) $(ASAN) build-fuzz

@@ -1,0 +1,101 @@
+// Pictures: RGB24 rasters with a drawing state (pen, brush, font), the three rectangle
+// transfers, outlines, fills, text output and BMP loading. Used by every screen.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Farbe {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Farbe&, const Farbe&) = default;
+};
+
+inline constexpr Farbe Schwarz{0, 0, 0};
+inline constexpr Farbe Weiss{255, 255, 255};
+inline constexpr Farbe Rot{255, 0, 0};
+inline constexpr Farbe Blau{0, 0, 255};
+inline constexpr Farbe Systemfarbe{240, 240, 240};  // face colour of a screen without picture
+
+enum class Transfer { Kopieren, Und, Xor };
+
+struct Stift {
+    Farbe farbe = Schwarz;
+    int breite = 1;
+};
+
+struct Pinsel {
+    bool klar = false;  // clear: outlines and text leave the inside untouched
+    Farbe farbe = Weiss;
+};
+
+struct Schrift {
+    std::string name = "Arial";
+    int hoehe = 13;  // character height in pixels
+    bool fett = false;
+    Farbe farbe = Schwarz;
+};
+
+class Bild {
+public:
+    Bild() = default;
+    Bild(int breite, int hoehe, Farbe fuellung = Weiss);
+
+    int Breite() const { return breite_; }
+    int Hoehe() const { return hoehe_; }
+    bool Leer() const { return breite_ == 0 || hoehe_ == 0; }
+    std::size_t Zeilenlaenge() const { return static_cast<std::size_t>(breite_) * 3; }
+    std::uint8_t* Zeile(int y) { return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge(); }
+    const std::uint8_t* Zeile(int y) const {
+        return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge();
+    }
+    Farbe Pixel(int x, int y) const;
+    void SetzePixel(int x, int y, Farbe f);
+
+    // Drawing state of the picture's canvas.
+    Stift stift;
+    Pinsel pinsel;
+    Schrift schrift;
+    // A solid black pen 1 pixel wide and a solid white brush, as a new picture has.
+    void FrischerZeichenzustand();
+
+    friend bool operator==(const Bild& a, const Bild& b) {
+        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.pixel_ == b.pixel_;
+    }
+
+private:
+    int breite_ = 0, hoehe_ = 0;
+    std::vector<std::uint8_t> pixel_;
+};
+
+// Copies, ANDs or XORs the rectangle (sx, sy, breite, hoehe) of quelle onto ziel at (x, y),
+// per channel. Pixels outside the target are skipped; parts of the source rectangle that lie
+// outside the source leave the target untouched.
+void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& quelle, int sx, int sy,
+                Transfer op);
+
+// Outline of the rectangle with the picture's pen (right and bottom exclusive); with a solid
+// brush the inside is filled first.
+void Rechteck(Bild& ziel, int links, int oben, int rechts, int unten);
+// Fills the rectangle (right and bottom exclusive) with a colour, clipped.
+void Fuelle(Bild& ziel, int links, int oben, int rechts, int unten, Farbe farbe);
+
+// Text output with the picture's font at top-left (x, y); with a solid brush the text's cell
+// is filled with the brush colour first. text is Windows-1252.
+void TextAus(Bild& ziel, int x, int y, const std::string& text);
+// Width and height in pixels that TextAus takes for the text.
+int TextBreite(const Schrift& schrift, const std::string& text);
+int TextHoehe(const Schrift& schrift);
+
+// Loads a BMP file (any depth SDL reads) as RGB24. On failure the picture stays as it was and
+// "Datei %s kann nicht geöffnet werden" or "Bitmap ist ungültig" is raised.
+void LadeBMP(Bild& ziel, const std::string& pfad);
+// The same for a BMP held in memory (the pictures the screens carry).
+void LadeBMP(Bild& ziel, const unsigned char* daten, std::size_t groesse);
+// Writes a 24-bit BMP (tools and tests).
+void SpeichereBMP(const Bild& bild, const std::string& pfad);
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The headless backend for tests: scripted input, a virtual clock that fires timers, the cues
+// played and the error boxes shown, and the last composed frame. The program under test runs
+// on a thread of its own; every call below returns once that program is idle again (waiting
+// for input with no timer due before the virtual clock's target), or has ended.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace platform {
+
+class Headless : public Backend {
+public:
+    Headless();
+    ~Headless() override;  // ends a program still running and joins its thread
+
+    // Backend, called by the program's thread.
+    std::int64_t JetztMs() override;
+    bool WarteAufEreignis(Ereignis& ereignis, std::int64_t bisMs) override;
+    void Praesentiere(const Bild& bild) override;
+    void ZeigeFehler(const std::string& textUtf8) override;
+    void VerwirfEingaben() override;
+    void SpieleWav(const std::string& pfad) override;
+
+    // Test side.
+    void Starte(std::function<void()> programm);  // e.g. [&]{ app.Lauf(); }
+    void Druecke(int x, int y, Maustaste taste = Maustaste::Links);
+    void Loslasse(int x, int y, Maustaste taste = Maustaste::Links);
+    void Klicke(int x, int y, Maustaste taste = Maustaste::Links);  // press, then release
+    void TasteHoch(int code);
+    void Vergehe(std::int64_t ms);  // advances the virtual clock, firing due timers
+    bool Beendet();
+    Bild Bildschirm();                            // last presented frame (640x480)
+    std::vector<std::string> Klaenge();           // cue names played: file name without ".WAV"
+    std::vector<std::string> Fehlermeldungen();   // texts of the error boxes shown
+    void LeereProtokolle();                       // forget cues and error boxes so far
+
+private:
+    void Schiebe(const Ereignis& e);
+    void WarteBisRuhig(std::unique_lock<std::mutex>& lock);
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<Ereignis> warteschlange_;
+    std::int64_t jetzt_ = 0, ziel_ = 0;
+    bool ruhig_ = false, laeuft_ = false, beendet_ = false;
+    Bild bild_;
+    std::vector<std::string> klaenge_, fehler_;
+    std::thread faden_;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The application object: owns the platform's application, the state of every unit and the
+// eight screens, created in their order at start-up. main() and the end-to-end tests make one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/SpielUnit.h"
+#include "highscore/HSListe.h"
+#include "platform/Backend.h"
+#include "platform/Oberflaeche.h"
+
+namespace game {
+class TSpielForm;
+}
+namespace highscore {
+class THSForm;
+class THSEingabeForm;
+}
+
+namespace shell {
+
+class TTitelForm;
+class TRahmenForm;
+class TAuswahlForm;
+class THilfeForm;
+class TSteinForm;
+
+// Variables of the title unit.
+struct TitelUnit {
+    std::string Pfad;  // program directory, ending with "/"
+    std::int32_t SteinsatzNr = 0;
+};
+
+// Variables of the tile-set chooser's unit.
+struct SteinUnit {
+    static constexpr int Max = 100;
+    std::string Steinsaetze[Max + 1];  // index 1..100
+    std::int32_t SteinsatzZahl = 0;
+};
+
+class Programm {
+public:
+    // Creates the screens in order and runs their creation handlers. pfad replaces the
+    // program directory (tests run on a copy of the data).
+    explicit Programm(platform::Backend& backend, std::optional<std::string> pfad = {});
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    // Shows the title screen and runs until it is closed.
+    void Lauf() { app.Lauf(); }
+
+    // Plays Pfad + name + ".WAV" without waiting.
+    void SpieleKlang(const std::string& name) { app.backend.SpieleWav(titel.Pfad + name + ".WAV"); }
+
+    platform::Anwendung app;
+    std::optional<std::string> pfadVorgabe;
+    TitelUnit titel;
+    game::SpielUnit spiel;
+    highscore::HSListe hs;
+    SteinUnit stein;
+
+    // The screens, in creation order.
+    std::unique_ptr<TTitelForm> TitelForm;
+    std::unique_ptr<game::TSpielForm> SpielForm;
+    std::unique_ptr<TRahmenForm> RahmenForm;
+    std::unique_ptr<TAuswahlForm> AuswahlForm;
+    std::unique_ptr<highscore::THSForm> HSForm;
+    std::unique_ptr<highscore::THSEingabeForm> HSEingabeForm;
+    std::unique_ptr<THilfeForm> HilfeForm;
+    std::unique_ptr<TSteinForm> SteinForm;
+};
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+// Temporary directories and file helpers for the tests.
+#include "tests/Hilfen.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testhilfe {
+
+std::string NeuesVerzeichnis() {
+    std::string muster = (fs::temp_directory_path() / "mahjong-test-XXXXXX").string();
+    if (!mkdtemp(muster.data())) throw std::runtime_error("mkdtemp failed");
+    return muster + "/";
+}
+
+std::string KopiereDaten() {
+    std::string ziel = NeuesVerzeichnis();
+    for (const auto& e : fs::directory_iterator(MAHJONG_BIN)) {
+        if (e.is_regular_file() && e.path().filename() != "mahjong")
+            fs::copy_file(e.path(), ziel + e.path().filename().string());
+    }
+    return ziel;
+}
+
+void SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream o(pfad, std::ios::binary);
+    o << inhalt;
+    if (!o) throw std::runtime_error("cannot write " + pfad);
+}
+
+std::string LiesDatei(const std::string& pfad) {
+    std::ifstream i(pfad, std::ios::binary);
+    if (!i) throw std::runtime_error("cannot read " + pfad);
+    std::ostringstream s;
+    s << i.rdbuf();
+    return s.str();
+}
+
+std::string Quelle() { return std::string(MAHJONG_QUELLE) + "/"; }
+std::string DatenVerzeichnis() { return std::string(MAHJONG_BIN) + "/"; }
+
+}  // namespace testhilfe

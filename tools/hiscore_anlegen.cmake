@@ -1,0 +1,16 @@
+# Creates ZIEL as the empty high-score list, but only where no file of that name exists
+# (in any case): a player's list is never overwritten by a build.
+get_filename_component(verz ${ZIEL} DIRECTORY)
+file(GLOB vorhanden ${verz}/*)
+foreach(d ${vorhanden})
+  get_filename_component(n ${d} NAME)
+  string(TOUPPER "${n}" gross)
+  if(gross STREQUAL "HISCORE.LST")
+    return()
+  endif()
+endforeach()
+set(inhalt "")
+foreach(i RANGE 1 10)
+  string(APPEND inhalt "---\r\n0\r\n00.00.00\r\n")
+endforeach()
+file(WRITE ${ZIEL} "${inhalt}")

@@ -1,0 +1,53 @@
+// Shared helpers of the build-time art and sound generator: registration of the generators,
+// BMP and WAV writers, and font resolution that refuses substitutes.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kunst {
+
+struct Ziel {
+    std::string bin;       // data files beside the program
+    std::string getragen;  // pictures the screens carry, embedded by the build
+    std::string levels;    // the committed level files
+};
+
+using ErzeugerFn = void (*)(const Ziel&);
+// Generators register themselves at static initialisation: a file holds
+//   static const bool registriert = kunst::Registriere("name", &Funktion);
+bool Registriere(const char* name, ErzeugerFn fn);
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+// A plain raster for pixel-exact pictures.
+struct Raster {
+    int breite = 0, hoehe = 0;
+    std::vector<Rgb> px;
+    Raster(int b, int h, Rgb f = {0, 0, 0}) : breite(b), hoehe(h), px(std::size_t(b) * h, f) {}
+    Rgb& at(int x, int y) { return px[std::size_t(y) * breite + x]; }
+    const Rgb& at(int x, int y) const { return px[std::size_t(y) * breite + x]; }
+};
+
+// Reads a cairo image surface (ARGB32 or RGB24) into a raster; alpha is composed over black.
+Raster AusCairo(cairo_surface_t* flaeche);
+// Writes a 24-bit bottom-up BMP; stops the generator with an error when it cannot.
+void SpeichereBMP(const Raster& r, const std::string& pfad);
+void SpeichereBMP(cairo_surface_t* flaeche, const std::string& pfad);
+
+// Resolves a font family (with "bold" etc. as a fontconfig style) and stops the generator
+// when fontconfig would substitute another family. Returns the family name to hand to cairo.
+std::string Schrift(const std::string& familie);
+// Path of the font file that fontconfig gives for a pattern such as "Dancing Script:bold".
+std::string SchriftDatei(const std::string& muster);
+
+// Writes a 16-bit mono PCM WAV; samples are clipped to the 16-bit range.
+void SpeichereWAV(const std::vector<double>& samples, int rate, const std::string& pfad);
+
+[[noreturn]] void Abbruch(const std::string& text);
+
+}  // namespace kunst
