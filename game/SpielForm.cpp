@@ -1,0 +1,166 @@
+// The game screen: a new game on every showing, presses on the board to the rules, the end and
+// help hot spots, the animation timer, and the real calls behind the rules' interface.
+#include "game/SpielForm.h"
+
+#include "assets/Formulare.h"
+#include "highscore/HSEingabeForm.h"
+#include "highscore/HSForm.h"
+#include "shell/HilfeForm.h"
+#include "shell/Programm.h"
+#include "shell/TitelForm.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T& Baue(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false) {
+    T& el = f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+    el.sichtbar = sichtbar;
+    return el;
+}
+}  // namespace
+
+namespace a = assets::spiel;
+
+TSpielForm::TSpielForm(shell::Programm& p)
+    : platform::Fenster(p.app, "SpielForm", platform::Schwarz),
+      Spielfeld(Baue<platform::Bildelement>(*this, a::Spielfeld, true)),
+      Steine(Baue<platform::Bildelement>(*this, a::Steine)),
+      Blanko(Baue<platform::Bildelement>(*this, a::Blanko)),
+      Label1(Baue<platform::Textelement>(*this, a::Label1)),
+      BlankoMaske(Baue<platform::Bildelement>(*this, a::BlankoMaske)),
+      Schatten(Baue<platform::Bildelement>(*this, a::Schatten)),
+      HG(Baue<platform::Bildelement>(*this, a::HG)),
+      SchattenMaske(Baue<platform::Bildelement>(*this, a::SchattenMaske)),
+      ZahlenMaske(Baue<platform::Bildelement>(*this, a::ZahlenMaske)),
+      Zahlen(Baue<platform::Bildelement>(*this, a::Zahlen)),
+      Shape1(Baue<platform::Hotspot>(*this, a::Shape1, true)),
+      Shape2(Baue<platform::Hotspot>(*this, a::Shape2, true)),
+      Shape3(Baue<platform::Hotspot>(*this, a::Shape3, true)),
+      Animation(Baue<platform::Bildelement>(*this, a::Animation)),
+      Button1(Baue<platform::Knopf>(*this, a::Button1)),
+      Memo1(Baue<platform::Memo>(*this, a::Memo1)),
+      Button2(Baue<platform::Knopf>(*this, a::Button2)),
+      Button3(Baue<platform::Knopf>(*this, a::Button3)),
+      Timer1(p.app, a::Timer1Intervall),
+      p_(p) {
+    Steine.autoGroesse = true;
+    HG.autoGroesse = true;
+    Animation.autoGroesse = true;
+    Label1.text = a::Label1Text;
+    Button1.beschriftung = a::Button1Text;
+    Button2.beschriftung = a::Button2Text;
+    Button3.beschriftung = a::Button3Text;
+    Memo1.zeilen = {a::Memo1Text};
+
+    // The sprites this screen carries.
+    Blanko.bild = display::ErzeugeBlanko();
+    BlankoMaske.bild = display::ErzeugeBlankoMaske();
+    Schatten.bild = display::ErzeugeSchatten();
+    SchattenMaske.bild = display::ErzeugeSchattenMaske();
+    display::LadeZahlen(Zahlen.bild, ZahlenMaske.bild);
+
+    BeimZeigen = [this] { FormShow(); };
+    Spielfeld.BeiMausRunter = [this](platform::Maustaste t, int x, int y) {
+        SpielfeldMouseDown(t, x, y);
+    };
+    Shape1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape1MouseUp(t, x, y); };
+    Shape2.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape2MouseUp(t, x, y); };
+    Shape3.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape3MouseUp(t, x, y); };
+    Button1.BeiKlick = [this] { Button1Click(); };
+    Button2.BeiKlick = [this] { Button2Click(); };
+    Button3.BeiKlick = [this] { Button3Click(); };
+    Timer1.BeimTick = [this] { Timer1Timer(); };
+}
+
+void TSpielForm::FormCreate() {
+    platform::Bild& brett = Spielfeld.Leinwand();
+    brett.pinsel.klar = true;
+    brett.stift.farbe = platform::Rot;
+}
+
+void TSpielForm::FormShow() {
+    HG.Lade(p_.titel.Pfad + "hg1.bmp");
+    p_.spiel.Rest = 144;
+    NeuesSpiel();
+}
+
+void TSpielForm::NeuesSpiel() {
+    LadeLevel(p_.spiel, p_.titel.Pfad, *this);
+    VerteileSteine(p_.spiel);
+    SpielZuruecksetzen(p_.spiel);
+    ZeichneFeld();
+}
+
+void TSpielForm::SpielfeldMouseDown(platform::Maustaste, int x, int y) {
+    FeldKlick(p_.spiel, *this, x, y);
+}
+
+void TSpielForm::SpielfeldMouseMove(int, int) {}
+
+void TSpielForm::Shape1MouseUp(platform::Maustaste, int, int) {
+    if (p_.spiel.Punkte > 0) {
+        HSPruefen();
+        p_.app.Schliesse(*this);
+    } else {
+        p_.app.Schliesse(*this);
+        ZeigeTitel();
+    }
+}
+
+void TSpielForm::Shape2MouseUp(platform::Maustaste, int, int) { p_.app.ZeigeModal(*p_.HilfeForm); }
+
+void TSpielForm::Shape3MouseUp(platform::Maustaste, int, int) {}
+
+void TSpielForm::Button1Click() {
+    p_.app.Schliesse(*this);
+    ZeigeTitel();
+}
+
+void TSpielForm::Button2Click() {
+    Spielfeld.bild = platform::Bild();
+    ZeichneFeld();
+}
+
+void TSpielForm::Button3Click() { Spielfeld.bild = platform::Bild(); }
+
+void TSpielForm::Timer1Timer() {
+    display::Timer1Timer(Spielfeld.bild, p_.spiel, Animation.bild, *this);
+}
+
+void TSpielForm::SpieleKlang(const std::string& name) { p_.SpieleKlang(name); }
+
+void TSpielForm::HSPruefen() {
+    highscore::HSPruefen(p_.hs, p_.titel.Pfad, p_.spiel.Punkte, *this);
+}
+
+void TSpielForm::SchliesseSpielForm() { p_.app.Schliesse(*this); }
+
+void TSpielForm::LadeAnimation(int nummer) {
+    Animation.Lade(p_.titel.Pfad + "anim" + std::to_string(nummer) + ".bmp");
+}
+
+void TSpielForm::StarteTimer() { Timer1.Aktiviere(); }
+
+void TSpielForm::ZeichneFeld() {
+    display::ZeichneFeld(Spielfeld.bild, p_.spiel,
+                         display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild,
+                                              Blanko.bild, BlankoMaske.bild, Steine.bild,
+                                              Zahlen.bild, ZahlenMaske.bild});
+}
+
+void TSpielForm::SetzeLabel1(const std::string& text) { Label1.SetzeText(text); }
+
+void TSpielForm::StoppeTimer() { Timer1.Deaktiviere(); }
+
+void TSpielForm::Neuzeichnen() { Spielfeld.Neuzeichnen(); }
+
+void TSpielForm::ZeigeTitel() { p_.app.Zeige(*p_.TitelForm); }
+
+void TSpielForm::ZeigeEingabeModal() { p_.app.ZeigeModal(*p_.HSEingabeForm); }
+
+void TSpielForm::ZeigeHSForm() { p_.app.Zeige(*p_.HSForm); }
+
+void TSpielForm::MeldeFehler(const std::string& textUtf8) { p_.app.MeldeFehler(textUtf8); }
+
+}  // namespace game

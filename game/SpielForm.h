@@ -1,0 +1,80 @@
+// The game screen: the board picture, the hidden sprite pictures, the three hot spots and the
+// animation timer. It wires the rules' outgoing calls to cues, the renderer and the screens.
+#pragma once
+
+#include <string>
+
+#include "display/Anzeige.h"
+#include "game/SpielUnit.h"
+#include "highscore/HSListe.h"
+#include "platform/Oberflaeche.h"
+
+namespace shell {
+class Programm;
+}
+
+namespace game {
+
+class TSpielForm : public platform::Fenster,
+                   public Anschluss,
+                   public display::AnimationsZiel,
+                   public highscore::HSAblauf {
+public:
+    explicit TSpielForm(shell::Programm& p);
+
+    // Controls in stacking order.
+    platform::Bildelement& Spielfeld;
+    platform::Bildelement& Steine;
+    platform::Bildelement& Blanko;
+    platform::Textelement& Label1;
+    platform::Bildelement& BlankoMaske;
+    platform::Bildelement& Schatten;
+    platform::Bildelement& HG;
+    platform::Bildelement& SchattenMaske;
+    platform::Bildelement& ZahlenMaske;
+    platform::Bildelement& Zahlen;
+    platform::Hotspot& Shape1;  // end
+    platform::Hotspot& Shape2;  // help
+    platform::Hotspot& Shape3;  // nothing
+    platform::Bildelement& Animation;
+    platform::Knopf& Button1;
+    platform::Memo& Memo1;
+    platform::Knopf& Button2;
+    platform::Knopf& Button3;
+    platform::Timer Timer1;
+
+    void FormCreate();
+    void FormShow();
+    void NeuesSpiel();
+    void SpielfeldMouseDown(platform::Maustaste taste, int x, int y);
+    void SpielfeldMouseMove(int x, int y);
+    void Shape1MouseUp(platform::Maustaste taste, int x, int y);
+    void Shape2MouseUp(platform::Maustaste taste, int x, int y);
+    void Shape3MouseUp(platform::Maustaste taste, int x, int y);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Timer1Timer();
+
+    // The rules' calls (Anschluss) and the animation's (AnimationsZiel).
+    void SpieleKlang(const std::string& name) override;
+    void HSPruefen() override;
+    void SchliesseSpielForm() override;
+    void LadeAnimation(int nummer) override;
+    void StarteTimer() override;
+    void ZeichneFeld() override;
+    void SetzeLabel1(const std::string& text) override;
+    void StoppeTimer() override;
+    void Neuzeichnen() override;
+
+    // What the high-score check needs of the screens (HSAblauf).
+    void ZeigeTitel() override;
+    void ZeigeEingabeModal() override;
+    void ZeigeHSForm() override;
+    void MeldeFehler(const std::string& textUtf8) override;
+
+private:
+    shell::Programm& p_;
+};
+
+}  // namespace game

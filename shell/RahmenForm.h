@@ -1,0 +1,15 @@
+// The backdrop: a black screen without controls behind all others; it takes no input.
+#pragma once
+
+#include "platform/Oberflaeche.h"
+
+namespace shell {
+
+class Programm;
+
+class TRahmenForm : public platform::Fenster {
+public:
+    explicit TRahmenForm(Programm& p);
+};
+
+}  // namespace shell

@@ -1,0 +1,95 @@
+// The tile-set chooser: gathering the "steine*.bmp" entries, loading and showing a set,
+// stepping with wrap-around.
+#include "shell/SteinForm.h"
+
+#include "assets/Formulare.h"
+#include "game/SpielForm.h"
+#include "platform/Dateien.h"
+#include "shell/AuswahlForm.h"
+#include "shell/HilfeForm.h"
+#include "shell/Programm.h"
+
+namespace shell {
+
+namespace s = assets::stein;
+
+namespace {
+platform::Bildelement& BildAus(platform::Fenster& f, const assets::Platz& p) {
+    return f.Neu<platform::Bildelement>(p.name, p.links, p.oben, p.breite, p.hoehe);
+}
+platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, const char* text) {
+    auto& t = f.Neu<platform::Textelement>(p.name, p.links, p.oben, p.breite, p.hoehe);
+    RichteHinweisEin(t, text);
+    t.ausrichtung = platform::Ausrichtung::Zentriert;
+    return t;
+}
+}  // namespace
+
+TSteinForm::TSteinForm(Programm& p)
+    : platform::Fenster(p.app, "SteinForm"),
+      Image1(BildAus(*this, s::Image1)),
+      Image2(BildAus(*this, s::Image2)),
+      Image3(BildAus(*this, s::Image3)),
+      Image4(BildAus(*this, s::Image4)),
+      Label1(TextAus(*this, s::Label1, s::Label1Text)),
+      Label2(TextAus(*this, s::Label2, s::Label2Text)),
+      p_(p) {
+    for (platform::Bildelement* taste : {&Image2, &Image3, &Image4}) taste->transparent = true;
+    LadeGetragen(Image2, "pfeil_links.bmp");
+    LadeGetragen(Image3, "pfeil_rechts.bmp");
+    LadeGetragen(Image4, "ok.bmp");
+    BeimZeigen = [this] { FormShow(); };
+    Image2.BeiKlick = [this] { Image2Click(); };
+    Image3.BeiKlick = [this] { Image3Click(); };
+    Image4.BeiKlick = [this] { Image4Click(); };
+}
+
+void TSteinForm::FormCreate() {
+    Image1.Lade(p_.titel.Pfad + "sand.bmp");
+    SucheSteinsaetze();
+}
+
+void TSteinForm::SucheSteinsaetze() {
+    SteinUnit& u = p_.stein;
+    u.SteinsatzZahl = 0;
+    for (const std::string& name : platform::SucheEintraege(p_.titel.Pfad, "steine*.bmp")) {
+        // The list has room for a hundred; further entries are left out.
+        if (u.SteinsatzZahl == SteinUnit::Max) break;
+        u.SteinsatzZahl += 1;
+        u.Steinsaetze[u.SteinsatzZahl] = name;
+    }
+}
+
+void TSteinForm::ZeigeSteinsatz() {
+    const SteinUnit& u = p_.stein;
+    std::int32_t nr = p_.titel.SteinsatzNr;
+    // Number 0 or an empty list names no set: the gallery shows the strip already loaded.
+    if (nr >= 1 && nr <= u.SteinsatzZahl)
+        p_.SpielForm->Steine.Lade(p_.titel.Pfad + u.Steinsaetze[nr]);
+    ZeichneGalerie(Image1.Leinwand(), *p_.SpielForm, 280);
+    Image1.Neuzeichnen();
+}
+
+void TSteinForm::FormShow() { ZeigeSteinsatz(); }
+
+void TSteinForm::Image2Click() {
+    std::int32_t& nr = p_.titel.SteinsatzNr;
+    if (nr <= 1)
+        nr = p_.stein.SteinsatzZahl;
+    else
+        nr -= 1;
+    ZeigeSteinsatz();
+}
+
+void TSteinForm::Image3Click() {
+    std::int32_t& nr = p_.titel.SteinsatzNr;
+    if (nr < p_.stein.SteinsatzZahl)
+        nr += 1;
+    else
+        nr = 1;
+    ZeigeSteinsatz();
+}
+
+void TSteinForm::Image4Click() { p_.app.Schliesse(*this); }
+
+}  // namespace shell

@@ -1,0 +1,67 @@
+// The title screen: start-up of the title unit, the quit, start and high-score hot spots and
+// the key T that opens the name entry screen.
+#include "shell/TitelForm.h"
+
+#include "assets/Formulare.h"
+#include "game/SpielForm.h"
+#include "highscore/HSEingabeForm.h"
+#include "highscore/HSForm.h"
+#include "platform/Dateien.h"
+#include "shell/AuswahlForm.h"
+#include "shell/Programm.h"
+#include "shell/RahmenForm.h"
+
+namespace shell {
+
+namespace {
+template <class T>
+T& Baue(platform::Fenster& f, const assets::Platz& p) {
+    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+}
+}  // namespace
+
+std::string ErmittlePfad() { return platform::ProgrammVerzeichnis(); }
+
+TTitelForm::TTitelForm(Programm& p)
+    : platform::Fenster(p.app, "TitelForm"),
+      Image1(Baue<platform::Bildelement>(*this, assets::titel::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
+      Shape2(Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
+      Shape3(Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
+      p_(p) {
+    BeimZeigen = [this] { FormShow(); };
+    BeiTasteHoch = [this](int taste) { FormKeyUp(taste); };
+    Shape1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape1MouseUp(t, x, y); };
+    Shape2.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape2MouseUp(t, x, y); };
+    Shape3.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape3MouseUp(t, x, y); };
+}
+
+void TTitelForm::FormCreate() {
+    p_.titel.Pfad = p_.pfadVorgabe ? *p_.pfadVorgabe : ErmittlePfad();
+    highscore::HSLaden(p_.hs, p_.titel.Pfad);
+    p_.titel.SteinsatzNr = 1;
+}
+
+void TTitelForm::FormShow() {
+    p_.SpieleKlang("Start");
+    Image1.Lade(p_.titel.Pfad + "titelbild.bmp");
+    p_.app.Zeige(*p_.RahmenForm);
+}
+
+void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
+    highscore::HSSpeichern(p_.hs, p_.titel.Pfad);
+    p_.app.Schliesse(*this);
+}
+
+void TTitelForm::Shape2MouseUp(platform::Maustaste, int, int) {
+    p_.SpielForm->Steine.Lade(p_.titel.Pfad + "steine1.bmp");
+    p_.app.Zeige(*p_.AuswahlForm);
+}
+
+void TTitelForm::Shape3MouseUp(platform::Maustaste, int, int) { p_.app.Zeige(*p_.HSForm); }
+
+void TTitelForm::FormKeyUp(int taste) {
+    if (taste == 84) p_.app.Zeige(*p_.HSEingabeForm);
+}
+
+}  // namespace shell
