@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace highscore {
@@ -14,6 +15,9 @@ struct HSListe {
     std::array<std::int32_t, 11> HSPunkte{};
     std::int32_t HSPlatz = 0;
     std::string SpielerName;  // Windows-1252
+    // The newest entry is only in memory: its save failed. The high-score screen then shows
+    // the table as it is instead of reloading the older file; the next good save clears it.
+    bool Ungesichert = false;
 };
 
 // What HSPruefen needs of the screens.
@@ -23,14 +27,22 @@ public:
     virtual void ZeigeTitel() = 0;
     virtual void ZeigeEingabeModal() = 0;  // returns when the name entry screen is closed
     virtual void ZeigeHSForm() = 0;
+    // Reports an error that does not stop the end of the game (the new entry's save).
+    virtual void MeldeFehler(const std::string& utf8) = 0;
 };
 
-void HSLaden(HSListe& l, const std::string& pfad);             // pfad: program directory
+void HSLaden(HSListe& l, const std::string& pfad);  // pfad: program directory
 void HSSpeichern(const HSListe& l, const std::string& pfad);
 void HSLeeren(const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
-// Today's date as the entry's text (Windows-1252).
+// Today's date as the entry's text (Windows-1252): the short date of the user's locale for
+// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing.
 std::string HeutigesDatum();
+// The same for a given moment and given values of LC_ALL, LC_TIME and LANG (null: unset).
+std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTime,
+                          const char* lang);
+// UTF-8 to Windows-1252; characters it cannot hold, and broken sequences, become "?".
+std::string Utf8ZuCp1252(const std::string& text);
 
 }  // namespace highscore

@@ -1,0 +1,68 @@
+// The name entry screen: keys append capitals, umlauts and the space to the label's text, one
+// key deletes, the OK field stores the name in SpielerName and returns to the title screen.
+#include "highscore/HSEingabeForm.h"
+
+#include "assets/Formulare.h"
+#include "highscore/HSListe.h"
+#include "shell/Programm.h"
+#include "shell/TitelForm.h"
+
+namespace highscore {
+
+namespace {
+
+template <class T>
+T& Baue(platform::Fenster& f, const assets::Platz& p) {
+    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+}
+
+}  // namespace
+
+THSEingabeForm::THSEingabeForm(shell::Programm& p)
+    : platform::Fenster(p.app, "HSEingabeForm"),
+      Image1(Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
+      Label1(Baue<platform::Textelement>(*this, assets::hseingabe::Label1)),
+      p_(p) {
+    Label1.schrift.name = "Arial";
+    Label1.schrift.hoehe = assets::EingabeSchriftHoehe;
+    Label1.schrift.fett = false;
+    Label1.schrift.farbe = platform::Rot;
+    Label1.transparent = true;
+    Label1.ausrichtung = platform::Ausrichtung::Zentriert;
+    Label1.autoGroesse = false;
+    Label1.SetzeText(assets::hseingabe::Label1Text);
+    BeimZeigen = [this] { FormShow(); };
+    Image1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Image1MouseUp(t, x, y); };
+    Shape1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape1MouseUp(t, x, y); };
+}
+
+void THSEingabeForm::FormShow() {
+    Image1.Lade(p_.titel.Pfad + "hseingabe.bmp");
+    Label1.SetzeText("");
+}
+
+void THSEingabeForm::Image1MouseUp(platform::Maustaste, int x, int y) {
+    p_.SpieleKlang("Klick");
+    using namespace assets::hseingabe;
+    for (const Taste& t : Tasten) {
+        if (!shell::ImRechteck(x, y, t.links, t.oben, TastenBreite, TastenHoehe))
+            continue;
+        std::string name = Label1.text;
+        if (t.zeichen != 0) {
+            name += t.zeichen;
+        } else if (!name.empty()) {
+            name.pop_back();
+        }
+        Label1.SetzeText(name);
+        return;
+    }
+}
+
+void THSEingabeForm::Shape1MouseUp(platform::Maustaste, int, int) {
+    p_.hs.SpielerName = Label1.text;
+    p_.app.Schliesse(*this);
+    p_.app.Zeige(*p_.TitelForm);
+}
+
+}  // namespace highscore

@@ -1,0 +1,79 @@
+// The high-score screen: reloads the list on every showing and draws it as three columns of
+// shadowed white text into the loaded picture.
+#include "highscore/HSForm.h"
+
+#include "assets/Formulare.h"
+#include "highscore/HSListe.h"
+#include "platform/Dateien.h"
+#include "shell/Programm.h"
+#include "shell/TitelForm.h"
+
+namespace highscore {
+
+namespace {
+
+template <class T>
+T& Baue(platform::Fenster& f, const assets::Platz& p) {
+    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+}
+
+// The three texts of rank i in one colour, shifted by (dx, dy) from the white text's place.
+void ZeichneZeile(platform::Bild& bild, const HSListe& l, int i, platform::Farbe farbe, int dx,
+                  int dy) {
+    bild.schrift.farbe = farbe;
+    const int y = 27 + 40 * (i - 1) + dy;
+    const bool platzhalter = l.HSNamen[i] == "---";
+    if (!platzhalter)
+        platform::TextAus(bild, 133 + dx, y, l.HSNamen[i]);
+    if (l.HSPunkte[i] != 0)
+        platform::TextAus(bild, 400 + dx, y, platform::IntToStr(l.HSPunkte[i]));
+    if (!platzhalter)
+        platform::TextAus(bild, 500 + dx, y, l.HSDaten[i]);
+}
+
+}  // namespace
+
+THSForm::THSForm(shell::Programm& p)
+    : platform::Fenster(p.app, "HSForm"),
+      Image1(Baue<platform::Bildelement>(*this, assets::hs::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
+      Button1(Baue<platform::Knopf>(*this, assets::hs::Button1)),
+      p_(p) {
+    Button1.beschriftung = assets::hs::Button1Text;
+    Button1.sichtbar = false;
+    BeimZeigen = [this] { FormShow(); };
+    Shape1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape1MouseUp(t, x, y); };
+    Button1.BeiKlick = [this] { Button1Click(); };
+}
+
+void THSForm::FormShow() {
+    Image1.Lade(p_.titel.Pfad + "hs.bmp");
+    p_.SpieleKlang("Hiscore");
+    // An entry whose save failed lives only in memory; the file would show the list without it.
+    if (!p_.hs.Ungesichert)
+        HSLaden(p_.hs, p_.titel.Pfad);
+    HSZeichnen();
+}
+
+void THSForm::Shape1MouseUp(platform::Maustaste, int, int) {
+    p_.app.Schliesse(*this);
+    p_.app.Zeige(*p_.TitelForm);
+}
+
+void THSForm::Button1Click() {
+    HSLeeren(p_.titel.Pfad);
+}
+
+void THSForm::HSZeichnen() {
+    platform::Bild& bild = Image1.Leinwand();
+    bild.schrift.name = "Arial";
+    bild.schrift.hoehe = assets::HSSchriftHoehe;
+    bild.schrift.fett = false;
+    bild.pinsel.klar = true;
+    for (int i = 1; i <= 10; ++i) {
+        ZeichneZeile(bild, p_.hs, i, platform::Schwarz, 2, -2);  // shadow
+        ZeichneZeile(bild, p_.hs, i, platform::Weiss, 0, 0);
+    }
+}
+
+}  // namespace highscore

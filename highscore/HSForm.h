@@ -1,0 +1,31 @@
+// The high-score screen: the ten entries drawn over hs.bmp, and the close field back to the
+// title screen. Created fifth by the application; shown from the title screen and after an entry.
+#pragma once
+
+#include "platform/Oberflaeche.h"
+
+namespace shell {
+class Programm;
+}
+
+namespace highscore {
+
+class THSForm : public platform::Fenster {
+public:
+    explicit THSForm(shell::Programm& p);
+
+    platform::Bildelement& Image1;
+    platform::Hotspot& Shape1;  // close field
+    platform::Knopf& Button1;   // "Reset", never shown
+
+    void FormShow();
+    void Shape1MouseUp(platform::Maustaste taste, int x, int y);
+    void Button1Click();
+    // Draws the table into Image1's picture.
+    void HSZeichnen();
+
+private:
+    shell::Programm& p_;
+};
+
+}  // namespace highscore
