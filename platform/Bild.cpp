@@ -1,39 +1,193 @@
-// Pictures.
+// Pictures in memory: the three rectangle transfers, outlines and fills. Every screen
+// composes what it shows with these; text output and BMP files live beside this file.
 #include "platform/Bild.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/Fehler.h"
 
 namespace platform {
 
-Bild::Bild(int breite, int hoehe, Farbe f) : breite_(breite), hoehe_(hoehe) {
-    pixel_.resize(static_cast<std::size_t>(breite) * hoehe * 3);
+Bild::Bild(int breite, int hoehe, Farbe fuellung) {
+    PLATFORM_PRUEFE(breite >= 0 && hoehe >= 0, "Bildgroesse negativ");
+    breite_ = breite;
+    hoehe_ = hoehe;
+    pixel_.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) * 3);
     for (std::size_t i = 0; i < pixel_.size(); i += 3) {
-        pixel_[i] = f.r;
-        pixel_[i + 1] = f.g;
-        pixel_[i + 2] = f.b;
+        pixel_[i] = fuellung.r;
+        pixel_[i + 1] = fuellung.g;
+        pixel_[i + 2] = fuellung.b;
     }
 }
+
 Farbe Bild::Pixel(int x, int y) const {
-    const std::uint8_t* p = Zeile(y) + x * 3;
+    PLATFORM_PRUEFE(x >= 0 && y >= 0 && x < breite_ && y < hoehe_, "Pixel ausserhalb des Bildes");
+    const std::uint8_t* p = Zeile(y) + static_cast<std::size_t>(x) * 3;
     return {p[0], p[1], p[2]};
 }
+
 void Bild::SetzePixel(int x, int y, Farbe f) {
-    std::uint8_t* p = Zeile(y) + x * 3;
+    PLATFORM_PRUEFE(x >= 0 && y >= 0 && x < breite_ && y < hoehe_, "Pixel ausserhalb des Bildes");
+    std::uint8_t* p = Zeile(y) + static_cast<std::size_t>(x) * 3;
     p[0] = f.r;
     p[1] = f.g;
     p[2] = f.b;
 }
+
 void Bild::FrischerZeichenzustand() {
     stift = Stift{};
     pinsel = Pinsel{};
-    schrift = Schrift{};
 }
-void Uebertrage(Bild&, int, int, int, int, const Bild&, int, int, Transfer) {}
-void Rechteck(Bild&, int, int, int, int) {}
-void Fuelle(Bild&, int, int, int, int, Farbe) {}
-void TextAus(Bild&, int, int, const std::string&) {}
-int TextBreite(const Schrift& s, const std::string& t) { return static_cast<int>(t.size()) * s.hoehe / 2; }
-int TextHoehe(const Schrift& s) { return s.hoehe; }
-void LadeBMP(Bild&, const std::string&) {}
-void LadeBMP(Bild&, const unsigned char*, std::size_t) {}
-void SpeichereBMP(const Bild&, const std::string&) {}
+
+namespace {
+
+// The byte loops work on eight bytes at a time through memcpy, which compiles to plain
+// loads and stores and lets the compiler widen further; the tail goes byte by byte.
+void UndZeile(std::uint8_t* __restrict ziel, const std::uint8_t* __restrict quelle, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        std::uint64_t z[4], q[4];
+        std::memcpy(z, ziel + i, 32);
+        std::memcpy(q, quelle + i, 32);
+        for (int k = 0; k < 4; ++k) {
+            z[k] &= q[k];
+        }
+        std::memcpy(ziel + i, z, 32);
+    }
+    for (; i < n; ++i) {
+        ziel[i] &= quelle[i];
+    }
+}
+
+void XorZeile(std::uint8_t* __restrict ziel, const std::uint8_t* __restrict quelle, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        std::uint64_t z[4], q[4];
+        std::memcpy(z, ziel + i, 32);
+        std::memcpy(q, quelle + i, 32);
+        for (int k = 0; k < 4; ++k) {
+            z[k] ^= q[k];
+        }
+        std::memcpy(ziel + i, z, 32);
+    }
+    for (; i < n; ++i) {
+        ziel[i] ^= quelle[i];
+    }
+}
+
+// A half-open range [anfang, ende) of offsets into the transfer rectangle.
+struct Bereich {
+    long long anfang, ende;
+    bool Leer() const { return ende <= anfang; }
+};
+
+// Offsets d in [0, laenge) for which both zielPos + d lies in [0, zielGroesse) and
+// quellPos + d in [0, quellGroesse). Computed in 64 bits so that no sum overflows.
+Bereich Schneide(long long zielPos, long long quellPos, long long laenge, long long zielGroesse,
+                 long long quellGroesse) {
+    Bereich b;
+    b.anfang = std::max({0LL, -zielPos, -quellPos});
+    b.ende = std::min({laenge, zielGroesse - zielPos, quellGroesse - quellPos});
+    return b;
+}
+
+}  // namespace
+
+void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& quelle, int sx, int sy,
+                Transfer op) {
+    if (breite <= 0 || hoehe <= 0) {
+        return;
+    }
+    const Bereich bx = Schneide(x, sx, breite, ziel.Breite(), quelle.Breite());
+    const Bereich by = Schneide(y, sy, hoehe, ziel.Hoehe(), quelle.Hoehe());
+    if (bx.Leer() || by.Leer()) {
+        return;
+    }
+    const int zx = static_cast<int>(x + bx.anfang);
+    const int qx = static_cast<int>(sx + bx.anfang);
+    const int zy = static_cast<int>(y + by.anfang);
+    const int qy = static_cast<int>(sy + by.anfang);
+    const int w = static_cast<int>(bx.ende - bx.anfang);
+    const int h = static_cast<int>(by.ende - by.anfang);
+
+    // A picture onto itself: the source rectangle is taken as it was before the transfer,
+    // as a transfer between two pictures would see it. A copy of the rectangle is cheap
+    // next to the rare case and keeps the row loops free of overlap rules.
+    if (&ziel == &quelle) {
+        Bild kopie(w, h);
+        Uebertrage(kopie, 0, 0, w, h, quelle, qx, qy, Transfer::Kopieren);
+        Uebertrage(ziel, zx, zy, w, h, kopie, 0, 0, op);
+        return;
+    }
+
+    const std::size_t bytes = static_cast<std::size_t>(w) * 3;
+    for (int j = 0; j < h; ++j) {
+        std::uint8_t* z = ziel.Zeile(zy + j) + static_cast<std::size_t>(zx) * 3;
+        const std::uint8_t* q = quelle.Zeile(qy + j) + static_cast<std::size_t>(qx) * 3;
+        switch (op) {
+            case Transfer::Kopieren:
+                std::memcpy(z, q, bytes);
+                break;
+            case Transfer::Und:
+                UndZeile(z, q, bytes);
+                break;
+            case Transfer::Xor:
+                XorZeile(z, q, bytes);
+                break;
+        }
+    }
+}
+
+void Fuelle(Bild& ziel, int links, int oben, int rechts, int unten, Farbe farbe) {
+    const int l = std::max(links, 0);
+    const int o = std::max(oben, 0);
+    const int r = std::min(rechts, ziel.Breite());
+    const int u = std::min(unten, ziel.Hoehe());
+    if (r <= l || u <= o) {
+        return;
+    }
+    for (int y = o; y < u; ++y) {
+        std::uint8_t* p = ziel.Zeile(y) + static_cast<std::size_t>(l) * 3;
+        for (int x = l; x < r; ++x, p += 3) {
+            p[0] = farbe.r;
+            p[1] = farbe.g;
+            p[2] = farbe.b;
+        }
+    }
+}
+
+void Rechteck(Bild& ziel, int links, int oben, int rechts, int unten) {
+    if (rechts <= links || unten <= oben) {
+        return;
+    }
+    if (!ziel.pinsel.klar) {
+        Fuelle(ziel, links, oben, rechts, unten, ziel.pinsel.farbe);
+    }
+    const int breite = ziel.stift.breite;
+    if (breite <= 0) {
+        return;
+    }
+    // The 1-pixel outline runs along columns links and rechts - 1 and rows oben and
+    // unten - 1. A wider pen lays a band centred on that path; of an even width the extra
+    // pixel goes outward, so a 2-pixel pen covers the path and the ring just outside it,
+    // a 3-pixel pen one ring outside and one inside.
+    const int aussen = breite / 2;
+    const int innen = (breite - 1) / 2;
+    const int al = links - aussen, ao = oben - aussen;
+    const int ar = rechts + aussen, au = unten + aussen;
+    const int il = links + 1 + innen, io = oben + 1 + innen;
+    const int ir = rechts - 1 - innen, iu = unten - 1 - innen;
+    const Farbe f = ziel.stift.farbe;
+    if (ir <= il || iu <= io) {
+        Fuelle(ziel, al, ao, ar, au, f);
+        return;
+    }
+    Fuelle(ziel, al, ao, ar, io, f);  // top band, full width
+    Fuelle(ziel, al, iu, ar, au, f);  // bottom band, full width
+    Fuelle(ziel, al, io, il, iu, f);  // left band between them
+    Fuelle(ziel, ir, io, ar, iu, f);  // right band between them
+}
 
 }  // namespace platform

@@ -1,0 +1,214 @@
+// BMP files in and out of pictures: SDL's reader behind a header check of our own, and a
+// plain 24-bit writer. Used by every screen that loads its picture and by tools and tests.
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/Bild.h"
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+
+namespace platform {
+
+namespace {
+
+constexpr long long MaxKante = 16384;
+constexpr long long MaxPixel = 64LL * 1024 * 1024;
+
+Fehler NichtZuOeffnen(const std::string& pfad) {
+    return Fehler("Datei " + pfad +
+                  " kann nicht ge\xC3\xB6"
+                  "ffnet werden");
+}
+Fehler Ungueltig() {
+    return Fehler("Bitmap ist ung\xC3\xBCltig");
+}
+
+std::uint32_t Lies16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
+std::uint32_t Lies32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// Checks what SDL would trust blindly: the size, the depth, the palette and that the file
+// can hold the rows it announces. SDL allocates the whole surface from the header before it
+// reads a single row, so a forged header of a few bytes could ask for gigabytes.
+bool KopfGueltig(SDL_RWops* rw) {
+    const Sint64 groesse = SDL_RWsize(rw);
+    unsigned char kopf[14 + 40] = {};
+    if (groesse < 14 + 12 || SDL_RWread(rw, kopf, 1, 14 + 12) != 14 + 12) {
+        return false;
+    }
+    if (kopf[0] != 'B' || kopf[1] != 'M') {
+        return false;
+    }
+    const std::uint32_t datenAnfang = Lies32(kopf + 10);
+    const std::uint32_t kopfGroesse = Lies32(kopf + 14);
+    long long breite, hoehe;
+    std::uint32_t tiefe, kompression = 0, farben = 0;
+    if (kopfGroesse == 12) {
+        breite = Lies16(kopf + 18);
+        hoehe = Lies16(kopf + 20);
+        tiefe = Lies16(kopf + 24);
+    } else {
+        if (kopfGroesse < 40 || groesse < 14 + 40 ||
+            SDL_RWread(rw, kopf + 26, 1, 40 - 12) != 40 - 12) {
+            return false;
+        }
+        breite = static_cast<std::int32_t>(Lies32(kopf + 18));
+        hoehe = static_cast<std::int32_t>(Lies32(kopf + 22));
+        if (hoehe < 0) {
+            hoehe = -hoehe;  // rows stored top-down
+        }
+        tiefe = Lies16(kopf + 28);
+        kompression = Lies32(kopf + 30);
+        farben = Lies32(kopf + 46);
+    }
+    if (breite <= 0 || hoehe <= 0 || breite > MaxKante || hoehe > MaxKante ||
+        breite * hoehe > MaxPixel) {
+        return false;
+    }
+    switch (tiefe) {
+        case 1:
+        case 4:
+        case 8:
+            if (farben > (1u << tiefe)) {
+                return false;
+            }
+            break;
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return false;
+    }
+    // Uncompressed rows (BI_RGB, BI_BITFIELDS) must all be in the file; run-length data has
+    // no size to check here, and SDL stops at its end on its own.
+    if (kompression == 0 || kompression == 3) {
+        const long long zeile = ((breite * tiefe + 31) / 32) * 4;
+        const long long letzte = (breite * tiefe + 7) / 8;
+        if (static_cast<long long>(datenAnfang) + (hoehe - 1) * zeile + letzte > groesse) {
+            return false;
+        }
+    }
+    return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+}
+
+struct FlaecheFrei {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Flaeche = std::unique_ptr<SDL_Surface, FlaecheFrei>;
+
+// Reads the BMP behind rw into ziel; closes rw. ziel changes only when all went well.
+void LadeAus(Bild& ziel, SDL_RWops* rw) {
+    if (!KopfGueltig(rw)) {
+        SDL_RWclose(rw);
+        throw Ungueltig();
+    }
+    Flaeche roh(SDL_LoadBMP_RW(rw, 1));
+    if (!roh) {
+        throw Ungueltig();
+    }
+    Flaeche rgb(SDL_ConvertSurfaceFormat(roh.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb) {
+        throw Ungueltig();
+    }
+    Bild neu(rgb->w, rgb->h);
+    if (SDL_MUSTLOCK(rgb.get())) {
+        SDL_LockSurface(rgb.get());
+    }
+    for (int y = 0; y < rgb->h; ++y) {
+        std::memcpy(neu.Zeile(y), static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch,
+                    neu.Zeilenlaenge());
+    }
+    if (SDL_MUSTLOCK(rgb.get())) {
+        SDL_UnlockSurface(rgb.get());
+    }
+    // Only the raster is replaced; pen, brush and font belong to the caller's drawing.
+    const Stift stift = ziel.stift;
+    const Pinsel pinsel = ziel.pinsel;
+    const Schrift schrift = ziel.schrift;
+    ziel = std::move(neu);
+    ziel.stift = stift;
+    ziel.pinsel = pinsel;
+    ziel.schrift = schrift;
+}
+
+}  // namespace
+
+void LadeBMP(Bild& ziel, const std::string& pfad) {
+    const std::string datei = LoeseAuf(pfad);
+    struct stat st;
+    if (stat(datei.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        throw NichtZuOeffnen(datei);
+    }
+    SDL_RWops* rw = SDL_RWFromFile(datei.c_str(), "rb");
+    if (!rw) {
+        throw NichtZuOeffnen(datei);
+    }
+    LadeAus(ziel, rw);
+}
+
+void LadeBMP(Bild& ziel, const unsigned char* daten, std::size_t groesse) {
+    SDL_RWops* rw = SDL_RWFromConstMem(daten, static_cast<int>(groesse));
+    if (!rw) {
+        throw Ungueltig();
+    }
+    LadeAus(ziel, rw);
+}
+
+void SpeichereBMP(const Bild& bild, const std::string& pfad) {
+    const std::string datei = LoeseAuf(pfad);
+    const std::size_t zeile = (bild.Zeilenlaenge() + 3) / 4 * 4;
+    const std::size_t daten = zeile * static_cast<std::size_t>(bild.Hoehe());
+    unsigned char kopf[54] = {};
+    auto setze16 = [&](int at, std::uint32_t v) {
+        kopf[at] = v & 0xFF;
+        kopf[at + 1] = (v >> 8) & 0xFF;
+    };
+    auto setze32 = [&](int at, std::uint32_t v) {
+        setze16(at, v & 0xFFFF);
+        setze16(at + 2, v >> 16);
+    };
+    kopf[0] = 'B';
+    kopf[1] = 'M';
+    setze32(2, static_cast<std::uint32_t>(54 + daten));
+    setze32(10, 54);
+    setze32(14, 40);
+    setze32(18, static_cast<std::uint32_t>(bild.Breite()));
+    setze32(22, static_cast<std::uint32_t>(bild.Hoehe()));
+    setze16(26, 1);
+    setze16(28, 24);
+    setze32(34, static_cast<std::uint32_t>(daten));
+    setze32(38, 2835);  // 72 dpi
+    setze32(42, 2835);
+
+    std::FILE* f = std::fopen(datei.c_str(), "wb");
+    if (!f) {
+        throw NichtZuOeffnen(datei);
+    }
+    bool gut = std::fwrite(kopf, 1, sizeof kopf, f) == sizeof kopf;
+    std::vector<unsigned char> reihe(zeile, 0);
+    for (int y = bild.Hoehe() - 1; gut && y >= 0; --y) {
+        const std::uint8_t* q = bild.Zeile(y);
+        for (int x = 0; x < bild.Breite(); ++x) {
+            reihe[x * 3] = q[x * 3 + 2];
+            reihe[x * 3 + 1] = q[x * 3 + 1];
+            reihe[x * 3 + 2] = q[x * 3];
+        }
+        gut = std::fwrite(reihe.data(), 1, zeile, f) == zeile;
+    }
+    const int fehler = errno;
+    if (std::fclose(f) != 0 || !gut) {
+        throw Fehler("E/A-Fehler " + std::to_string(gut ? errno : fehler));
+    }
+}
+
+}  // namespace platform

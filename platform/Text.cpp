@@ -1,0 +1,200 @@
+// Text output on pictures: fonts found through fontconfig, drawn anti-aliased by SDL_ttf and
+// blended onto the RGB raster. Used by the high-score screen, the name entry label and the
+// help texts.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "platform/Bild.h"
+#include "platform/Fehler.h"
+
+namespace platform {
+
+namespace {
+
+// FreeType faces are not safe to share between threads, and the program may draw on a
+// thread other than the tests' main thread; one lock covers the library and the caches.
+std::mutex& Sperre() {
+    static std::mutex m;
+    return m;
+}
+
+// Never destroyed: the fonts stay open until the process ends, and a cache that outlives
+// every static destructor keeps them reachable for the leak checker.
+std::map<std::pair<std::string, bool>, std::pair<std::string, bool>>& DateiCache() {
+    static auto* cache = new std::map<std::pair<std::string, bool>, std::pair<std::string, bool>>;
+    return *cache;
+}
+std::map<std::pair<std::string, int>, TTF_Font*>& SchriftCache() {
+    static auto* cache = new std::map<std::pair<std::string, int>, TTF_Font*>;
+    return *cache;
+}
+
+void StarteTtf() {
+    static bool gestartet = false;
+    if (!gestartet) {
+        if (TTF_Init() != 0) {
+            throw Fehler(std::string("Schriften nicht verf\xC3\xBC"
+                                     "gbar: ") +
+                         TTF_GetError());
+        }
+        gestartet = true;
+    }
+}
+
+// The font file for a family and weight, and whether that file lacks the bold weight asked
+// for (then the bold is drawn by SDL_ttf). A private configuration keeps us clear of
+// whatever else in the process uses fontconfig.
+std::pair<std::string, bool> SucheDatei(const std::string& name, bool fett) {
+    auto& cache = DateiCache();
+    const auto schluessel = std::make_pair(name, fett);
+    if (auto it = cache.find(schluessel); it != cache.end()) {
+        return it->second;
+    }
+    FcConfig* konfig = FcInitLoadConfigAndFonts();
+    if (!konfig) {
+        throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
+    }
+    FcPattern* muster = FcPatternCreate();
+    FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(muster, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(konfig, muster, FcMatchPattern);
+    FcDefaultSubstitute(muster);
+    FcResult ergebnis;
+    FcPattern* treffer = FcFontMatch(konfig, muster, &ergebnis);
+    std::pair<std::string, bool> gefunden;
+    if (treffer) {
+        FcChar8* datei = nullptr;
+        if (FcPatternGetString(treffer, FC_FILE, 0, &datei) == FcResultMatch) {
+            gefunden.first = reinterpret_cast<const char*>(datei);
+        }
+        int gewicht = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(treffer, FC_WEIGHT, 0, &gewicht);
+        gefunden.second = fett && gewicht < FC_WEIGHT_DEMIBOLD;
+        FcPatternDestroy(treffer);
+    }
+    FcPatternDestroy(muster);
+    FcConfigDestroy(konfig);
+    if (gefunden.first.empty()) {
+        throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
+    }
+    cache.emplace(schluessel, gefunden);
+    return gefunden;
+}
+
+// A character height of N pixels is an em of N pixels, which SDL_ttf gives for N points at
+// its 72 dots per inch.
+TTF_Font* Oeffne(const Schrift& schrift) {
+    StarteTtf();
+    const auto [datei, kuenstlichFett] = SucheDatei(schrift.name, schrift.fett);
+    const int groesse = std::max(schrift.hoehe, 1);
+    auto& cache = SchriftCache();
+    const auto schluessel = std::make_pair(datei, groesse);
+    TTF_Font* font;
+    if (auto it = cache.find(schluessel); it != cache.end()) {
+        font = it->second;
+    } else {
+        font = TTF_OpenFont(datei.c_str(), groesse);
+        if (!font) {
+            throw Fehler("Schriftart " + Cp1252ZuUtf8(schrift.name) +
+                         " nicht lesbar: " + TTF_GetError());
+        }
+        cache.emplace(schluessel, font);
+    }
+    // The style belongs to the shared face; set it for every use.
+    TTF_SetFontStyle(font, kuenstlichFett ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    return font;
+}
+
+std::string NachUtf8(const std::string& text) {
+    char* u = SDL_iconv_string("UTF-8", "WINDOWS-1252", text.c_str(), text.size() + 1);
+    if (!u) {
+        return Cp1252ZuUtf8(text);
+    }
+    std::string ergebnis(u);
+    SDL_free(u);
+    return ergebnis;
+}
+
+int Breite(TTF_Font* font, const std::string& utf8) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) {
+        return 0;
+    }
+    return w;
+}
+
+struct FlaecheFrei {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+}  // namespace
+
+int TextBreite(const Schrift& schrift, const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(Sperre());
+    return Breite(Oeffne(schrift), NachUtf8(text));
+}
+
+int TextHoehe(const Schrift& schrift) {
+    std::lock_guard<std::mutex> lock(Sperre());
+    return TTF_FontHeight(Oeffne(schrift));
+}
+
+void TextAus(Bild& ziel, int x, int y, const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(Sperre());
+    TTF_Font* font = Oeffne(ziel.schrift);
+    const std::string utf8 = NachUtf8(text);
+    const int w = Breite(font, utf8);
+    const int h = TTF_FontHeight(font);
+    if (!ziel.pinsel.klar) {
+        Fuelle(ziel, x, y, x + w, y + h, ziel.pinsel.farbe);
+    }
+    const Farbe f = ziel.schrift.farbe;
+    const SDL_Color farbe{f.r, f.g, f.b, 255};
+    std::unique_ptr<SDL_Surface, FlaecheFrei> roh(
+        TTF_RenderUTF8_Blended(font, utf8.c_str(), farbe));
+    if (!roh) {
+        return;  // nothing to draw, e.g. only characters the font lacks
+    }
+    std::unique_ptr<SDL_Surface, FlaecheFrei> argb(
+        SDL_ConvertSurfaceFormat(roh.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        return;
+    }
+    // The cell that TextBreite and TextHoehe announce bounds the ink, so that a caller that
+    // cleared that cell has cleared all the text will ever touch.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min({x + std::min(argb->w, w), ziel.Breite()});
+    const int y1 = std::min({y + std::min(argb->h, h), ziel.Hoehe()});
+    for (int ty = y0; ty < y1; ++ty) {
+        const Uint32* q = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          (ty - y) * argb->pitch) +
+                          (x0 - x);
+        std::uint8_t* p = ziel.Zeile(ty) + static_cast<std::size_t>(x0) * 3;
+        for (int tx = x0; tx < x1; ++tx, ++q, p += 3) {
+            const unsigned a = *q >> 24;
+            if (a == 0) {
+                continue;
+            }
+            const unsigned rgb[3] = {(*q >> 16) & 0xFF, (*q >> 8) & 0xFF, *q & 0xFF};
+            for (int k = 0; k < 3; ++k) {
+                p[k] = static_cast<std::uint8_t>((rgb[k] * a + p[k] * (255 - a) + 127) / 255);
+            }
+        }
+    }
+}
+
+}  // namespace platform
