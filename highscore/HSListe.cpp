@@ -41,7 +41,7 @@ const char* GewaehltesGebietsschema(const char* lcAll, const char* lcTime, const
 }
 
 std::string KurzesDatum(const std::tm& zeit) {
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%02d.%02d.%02d", zeit.tm_mday, zeit.tm_mon + 1,
                   (zeit.tm_year + 1900) % 100);
     return text;
