@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,8 +29,13 @@ public:
     void ZeigeFehler(const std::string& textUtf8) override;
     void VerwirfEingaben() override;
     void SpieleWav(const std::string& pfad) override;
+    // Called by the program's thread inside a handler: the handler takes ms of virtual time,
+    // as a slow handler or an error box left open would.
+    void Verbringe(std::int64_t ms);
 
-    // Test side.
+    // Test side. Without Starte a test may drive the application on its own thread: the calls
+    // below then only queue input or set the clock's target, and each PumpeEinmal takes one
+    // step without ever blocking (so loops such as Lauf or ZeigeModal need Starte).
     void Starte(std::function<void()> programm);  // e.g. [&]{ app.Lauf(); }
     void Druecke(int x, int y, Maustaste taste = Maustaste::Links);
     void Loslasse(int x, int y, Maustaste taste = Maustaste::Links);
@@ -37,20 +43,23 @@ public:
     void TasteHoch(int code);
     void Vergehe(std::int64_t ms);  // advances the virtual clock, firing due timers
     bool Beendet();
-    Bild Bildschirm();                            // last presented frame (640x480)
-    std::vector<std::string> Klaenge();           // cue names played: file name without ".WAV"
-    std::vector<std::string> Fehlermeldungen();   // texts of the error boxes shown
-    void LeereProtokolle();                       // forget cues and error boxes so far
+    Bild Bildschirm();                           // last presented frame (640x480)
+    std::vector<std::string> Klaenge();          // cue names played: file name without ".WAV"
+    std::vector<std::string> Fehlermeldungen();  // texts of the error boxes shown
+    void LeereProtokolle();                      // forget cues and error boxes so far
 
 private:
     void Schiebe(const Ereignis& e);
     void WarteBisRuhig(std::unique_lock<std::mutex>& lock);
+    void PruefeTestfaden() const;
 
     std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<Ereignis> warteschlange_;
     std::int64_t jetzt_ = 0, ziel_ = 0;
     bool ruhig_ = false, laeuft_ = false, beendet_ = false;
+    bool abschalten_ = false;      // the destructor ends the program
+    std::exception_ptr ausnahme_;  // what escaped the program's thread, for the test side
     Bild bild_;
     std::vector<std::string> klaenge_, fehler_;
     std::thread faden_;

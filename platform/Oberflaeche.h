@@ -162,6 +162,7 @@ private:
     std::vector<std::unique_ptr<Element>> elemente_;
     bool sichtbar_ = false;
     bool schliessenAngefordert_ = false;
+    bool zeigtGerade_ = false;  // its show handler is running
     int modal_ = 0;
 };
 
@@ -205,10 +206,13 @@ private:
     friend class Timer;
     void Verteile(const Ereignis& e);
     void TimerFaellig();
+    void Verberge(Fenster& f);
+    std::int64_t NaechsteFrist() const;         // nearest timer deadline, -1: none
+    bool NimmtEingabe(const Fenster* f) const;  // the front screen may take input now
 
     Fenster* haupt_ = nullptr;
-    std::vector<Fenster*> fenster_;     // every screen, in creation order
-    std::vector<Fenster*> reihenfolge_; // visible screens, back to front
+    std::vector<Fenster*> fenster_;      // every screen, in creation order
+    std::vector<Fenster*> reihenfolge_;  // visible screens, back to front
     std::vector<Timer*> timer_;
     std::vector<Fenster*> modalStapel_;
     bool beendet_ = false;

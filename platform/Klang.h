@@ -1,0 +1,35 @@
+// Sound cues for the SDL backend: one audio device, wave files converted to its format and
+// kept, a new cue cutting the previous one short. Used only by SdlBackend.cpp.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Klang {
+public:
+    // Opens the device; without audio the whole run stays silent, never an error.
+    Klang();
+    ~Klang();
+    Klang(const Klang&) = delete;
+    Klang& operator=(const Klang&) = delete;
+
+    // Plays the wave file (name matched without regard to case) at once, without waiting; a
+    // missing or unreadable file plays a short beep instead.
+    void Spiele(const std::string& pfad);
+    bool Stumm() const { return geraet_ == 0; }
+
+private:
+    const std::vector<Uint8>* Lade(const std::string& pfad);
+
+    SDL_AudioDeviceID geraet_ = 0;
+    bool subsystem_ = false;
+    std::map<std::string, std::vector<Uint8>> zwischen_;  // converted cues by path
+    std::vector<Uint8> piepton_;
+};
+
+}  // namespace platform

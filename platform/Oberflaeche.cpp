@@ -1,0 +1,525 @@
+// Screens, controls, timers and the application's loop: who gets an input event, when a
+// timer ticks, how the frame is composed, and where a handler's error ends up.
+#include "platform/Oberflaeche.h"
+
+#include <algorithm>
+
+#include "platform/Fehler.h"
+
+namespace platform {
+
+namespace {
+
+template <class T>
+void Entferne(std::vector<T*>& liste, const T* was) {
+    liste.erase(std::remove(liste.begin(), liste.end(), was), liste.end());
+}
+
+template <class T>
+bool Enthalten(const std::vector<T*>& liste, const T* was) {
+    return std::find(liste.begin(), liste.end(), was) != liste.end();
+}
+
+bool ImBild(int x, int y) {
+    return x >= 0 && x < BildschirmBreite && y >= 0 && y < BildschirmHoehe;
+}
+
+}  // namespace
+
+// --- Controls -------------------------------------------------------------------------------
+
+Element::Element(Fenster& f, std::string n, int l, int o, int b, int h)
+    : fenster(f), name(std::move(n)), links(l), oben(o), breite(b), hoehe(h) {}
+
+Bild& Bildelement::Leinwand() {
+    if (bild.Leer()) {
+        Bild neu(std::max(breite, 0), std::max(hoehe, 0), Weiss);
+        // Keep the drawing state a screen may have set up before anything was drawn.
+        neu.stift = bild.stift;
+        neu.pinsel = bild.pinsel;
+        neu.schrift = bild.schrift;
+        bild = std::move(neu);
+    }
+    return bild;
+}
+
+void Bildelement::Lade(const std::string& pfad) {
+    LadeBMP(bild, pfad);
+    if (autoGroesse) {
+        breite = bild.Breite();
+        hoehe = bild.Hoehe();
+    }
+}
+
+void Bildelement::Lade(const unsigned char* daten, std::size_t groesse) {
+    LadeBMP(bild, daten, groesse);
+    if (autoGroesse) {
+        breite = bild.Breite();
+        hoehe = bild.Hoehe();
+    }
+}
+
+void Bildelement::Neuzeichnen() {
+    fenster.app.Neuzeichnen();
+}
+
+void Bildelement::Zeichne(Bild& ziel) const {
+    if (bild.Leer())
+        return;
+    // The visible part: the picture clipped to the control, then to the frame.
+    const int x0 = std::max(links, 0), y0 = std::max(oben, 0);
+    const int x1 = std::min({links + std::min(breite, bild.Breite()), ziel.Breite()});
+    const int y1 = std::min({oben + std::min(hoehe, bild.Hoehe()), ziel.Hoehe()});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    if (!transparent) {
+        const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 3;
+        for (int y = y0; y < y1; ++y) {
+            std::copy_n(bild.Zeile(y - oben) + (x0 - links) * 3, bytes, ziel.Zeile(y) + x0 * 3);
+        }
+        return;
+    }
+    const Farbe schluessel = bild.Pixel(0, bild.Hoehe() - 1);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* q = bild.Zeile(y - oben) + (x0 - links) * 3;
+        std::uint8_t* z = ziel.Zeile(y) + x0 * 3;
+        for (int x = x0; x < x1; ++x, q += 3, z += 3) {
+            if (q[0] != schluessel.r || q[1] != schluessel.g || q[2] != schluessel.b) {
+                z[0] = q[0];
+                z[1] = q[1];
+                z[2] = q[2];
+            }
+        }
+    }
+}
+
+// --- Labels ---------------------------------------------------------------------------------
+
+namespace {
+
+// The text's lines: split at line breaks, then, when wrapping, at spaces so that each line
+// fits the width where it can (a single word wider than the label stays on its own line).
+std::vector<std::string> Zeilen(const std::string& text, const Schrift& schrift, bool umbruch,
+                                int breite) {
+    std::vector<std::string> absaetze;
+    std::string aktuell;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            absaetze.push_back(aktuell);
+            aktuell.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            aktuell += c;
+        }
+    }
+    absaetze.push_back(aktuell);
+    if (!umbruch)
+        return absaetze;
+
+    std::vector<std::string> zeilen;
+    for (const std::string& absatz : absaetze) {
+        std::string zeile;
+        std::size_t pos = 0;
+        while (pos <= absatz.size()) {
+            std::size_t ende = absatz.find(' ', pos);
+            if (ende == std::string::npos)
+                ende = absatz.size();
+            const std::string wort = absatz.substr(pos, ende - pos);
+            const std::string versuch = zeile.empty() ? wort : zeile + " " + wort;
+            if (!zeile.empty() && TextBreite(schrift, versuch) > breite) {
+                zeilen.push_back(zeile);
+                zeile = wort;
+            } else {
+                zeile = versuch;
+            }
+            pos = ende + 1;
+        }
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+void SchreibeZeilen(Bild& ziel, const std::vector<std::string>& zeilen, const Schrift& schrift,
+                    Ausrichtung ausrichtung) {
+    ziel.schrift = schrift;
+    ziel.pinsel.klar = true;
+    const int zeilenHoehe = TextHoehe(schrift);
+    int y = 0;
+    for (const std::string& zeile : zeilen) {
+        if (y >= ziel.Hoehe())
+            break;
+        int x = 0;
+        if (ausrichtung == Ausrichtung::Zentriert)
+            x = (ziel.Breite() - TextBreite(schrift, zeile)) / 2;
+        if (!zeile.empty())
+            TextAus(ziel, x, y, zeile);
+        y += zeilenHoehe;
+    }
+}
+
+}  // namespace
+
+void Textelement::SetzeText(const std::string& neu) {
+    text = neu;
+    if (autoGroesse) {
+        const std::vector<std::string> zeilen = Zeilen(text, schrift, false, 0);
+        int b = 0;
+        for (const std::string& z : zeilen)
+            b = std::max(b, TextBreite(schrift, z));
+        breite = b;
+        hoehe = TextHoehe(schrift) * static_cast<int>(zeilen.size());
+    }
+}
+
+void Textelement::Zeichne(Bild& ziel) const {
+    if (breite <= 0 || hoehe <= 0)
+        return;
+    // Rendering TrueType text is the expensive part of a frame: keep the rendered label until
+    // anything that shapes it changes.
+    std::string schluessel = text;
+    schluessel += '\0';
+    schluessel += schrift.name;
+    const int werte[] = {schrift.hoehe,
+                         schrift.fett,
+                         schrift.farbe.r,
+                         schrift.farbe.g,
+                         schrift.farbe.b,
+                         transparent,
+                         hintergrund.r,
+                         hintergrund.g,
+                         hintergrund.b,
+                         static_cast<int>(ausrichtung),
+                         umbruch,
+                         breite,
+                         hoehe};
+    for (int w : werte)
+        schluessel += '\0' + std::to_string(w);
+    if (schluessel != zwischenText_ || zwischenBild_.Leer()) {
+        const std::vector<std::string> zeilen = Zeilen(text, schrift, umbruch, breite);
+        if (transparent) {
+            // The text on black and on white: together they give each pixel's coverage, so
+            // the label can be laid over any background, anti-aliased edges included.
+            zwischenBild_ = Bild(breite, hoehe, Schwarz);
+            zwischenMaske_ = Bild(breite, hoehe, Weiss);
+            SchreibeZeilen(zwischenBild_, zeilen, schrift, ausrichtung);
+            SchreibeZeilen(zwischenMaske_, zeilen, schrift, ausrichtung);
+        } else {
+            zwischenBild_ = Bild(breite, hoehe, hintergrund);
+            zwischenMaske_ = Bild();
+            SchreibeZeilen(zwischenBild_, zeilen, schrift, ausrichtung);
+        }
+        zwischenText_ = std::move(schluessel);
+    }
+
+    const int x0 = std::max(links, 0), y0 = std::max(oben, 0);
+    const int x1 = std::min(links + breite, ziel.Breite());
+    const int y1 = std::min(oben + hoehe, ziel.Hoehe());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* s = zwischenBild_.Zeile(y - oben) + (x0 - links) * 3;
+        std::uint8_t* z = ziel.Zeile(y) + x0 * 3;
+        if (!transparent) {
+            std::copy_n(s, static_cast<std::size_t>(x1 - x0) * 3, z);
+            continue;
+        }
+        const std::uint8_t* w = zwischenMaske_.Zeile(y - oben) + (x0 - links) * 3;
+        for (int i = 0; i < (x1 - x0) * 3; ++i) {
+            // on black: text x coverage; on white: that plus the background's share.
+            const int anteil = std::max(w[i] - s[i], 0);
+            z[i] = static_cast<std::uint8_t>(s[i] + (z[i] * anteil + 127) / 255);
+        }
+    }
+}
+
+// --- Timers ---------------------------------------------------------------------------------
+
+Timer::Timer(Anwendung& app, int intervallMs) : app_(app), intervall_(intervallMs) {
+    app_.timer_.push_back(this);
+}
+
+Timer::~Timer() {
+    Entferne(app_.timer_, this);
+}
+
+void Timer::Aktiviere() {
+    if (aktiv_)
+        return;
+    aktiv_ = true;
+    naechster_ = app_.backend.JetztMs() + intervall_;
+}
+
+void Timer::Deaktiviere() {
+    aktiv_ = false;
+}
+
+// --- Screens --------------------------------------------------------------------------------
+
+Fenster::Fenster(Anwendung& a, std::string n, Farbe h)
+    : app(a), name(std::move(n)), hintergrund(h) {
+    app.fenster_.push_back(this);
+}
+
+Fenster::~Fenster() {
+    Entferne(app.fenster_, this);
+    Entferne(app.reihenfolge_, this);
+    Entferne(app.modalStapel_, this);
+    if (app.gedruecktFenster_ == this) {
+        app.gedruecktFenster_ = nullptr;
+        app.gedruecktElement_ = nullptr;
+    }
+    if (app.haupt_ == this)
+        app.haupt_ = nullptr;
+}
+
+void Fenster::Zeige() {
+    app.Zeige(*this);
+}
+void Fenster::ZeigeModal() {
+    app.ZeigeModal(*this);
+}
+void Fenster::Schliesse() {
+    app.Schliesse(*this);
+}
+
+Element* Fenster::ElementBei(int x, int y) const {
+    for (auto it = elemente_.rbegin(); it != elemente_.rend(); ++it) {
+        if ((*it)->sichtbar && (*it)->Enthaelt(x, y))
+            return it->get();
+    }
+    return nullptr;
+}
+
+void Fenster::Zeichne(Bild& ziel) const {
+    for (int y = 0; y < ziel.Hoehe(); ++y) {
+        std::uint8_t* z = ziel.Zeile(y);
+        for (int x = 0; x < ziel.Breite(); ++x, z += 3) {
+            z[0] = hintergrund.r;
+            z[1] = hintergrund.g;
+            z[2] = hintergrund.b;
+        }
+    }
+    for (const auto& el : elemente_) {
+        if (el->sichtbar)
+            el->Zeichne(ziel);
+    }
+}
+
+// --- The application ------------------------------------------------------------------------
+
+Anwendung::Anwendung(Backend& b) : backend(b) {}
+
+Anwendung::~Anwendung() = default;
+
+void Anwendung::Zeige(Fenster& f) {
+    if (!f.sichtbar_) {
+        if (f.zeigtGerade_)
+            return;  // its own show handler showed it: it is on its way
+        f.zeigtGerade_ = true;
+        // The handler runs before the screen is visible: screens it shows end up behind it.
+        Fuehre(f.BeimZeigen);
+        f.zeigtGerade_ = false;
+        f.sichtbar_ = true;
+    }
+    Entferne(reihenfolge_, &f);
+    reihenfolge_.push_back(&f);
+}
+
+void Anwendung::ZeigeModal(Fenster& f) {
+    Zeige(f);
+    modalStapel_.push_back(&f);
+    ++f.modal_;
+    f.schliessenAngefordert_ = false;
+    Neuzeichnen();
+    while (!f.schliessenAngefordert_ && !beendet_)
+        PumpeEinmal();
+    // The screen may have been destroyed only together with the application; it is alive here.
+    --f.modal_;
+    modalStapel_.erase(std::find(modalStapel_.begin(), modalStapel_.end(), &f));
+    f.schliessenAngefordert_ = false;
+    Verberge(f);
+}
+
+void Anwendung::Schliesse(Fenster& f) {
+    if (f.modal_ > 0) {
+        f.schliessenAngefordert_ = true;
+    } else if (&f == haupt_) {
+        beendet_ = true;
+    } else {
+        Verberge(f);
+    }
+}
+
+void Anwendung::Verberge(Fenster& f) {
+    f.sichtbar_ = false;
+    Entferne(reihenfolge_, &f);
+}
+
+void Anwendung::Lauf() {
+    if (haupt_)
+        Zeige(*haupt_);
+    if (!beendet_)
+        Neuzeichnen();
+    while (!beendet_)
+        PumpeEinmal();
+}
+
+std::int64_t Anwendung::NaechsteFrist() const {
+    std::int64_t frist = -1;
+    for (const Timer* t : timer_) {
+        if (t->aktiv_ && t->intervall_ > 0 && (frist < 0 || t->naechster_ < frist))
+            frist = t->naechster_;
+    }
+    return frist;
+}
+
+void Anwendung::PumpeEinmal() {
+    if (beendet_)
+        return;
+    Ereignis e;
+    if (backend.WarteAufEreignis(e, NaechsteFrist()))
+        Verteile(e);
+    if (beendet_)
+        return;
+    TimerFaellig();
+    if (beendet_)
+        return;
+    Neuzeichnen();
+}
+
+void Anwendung::TimerFaellig() {
+    const std::int64_t jetzt = backend.JetztMs();
+    std::vector<Timer*> faellig;
+    for (Timer* t : timer_) {
+        if (t->aktiv_ && t->intervall_ > 0 && t->naechster_ <= jetzt)
+            faellig.push_back(t);
+    }
+    std::stable_sort(faellig.begin(), faellig.end(),
+                     [](const Timer* a, const Timer* b) { return a->naechster_ < b->naechster_; });
+    for (Timer* t : faellig) {
+        if (beendet_)
+            return;
+        // An earlier tick may have destroyed or stopped this one.
+        if (!Enthalten(timer_, t) || !t->aktiv_ || t->naechster_ > jetzt)
+            continue;
+        // Deadlines stay on the timer's own grid, so a slow tick does not shift the rhythm.
+        t->naechster_ += t->intervall_;
+        Fuehre(t->BeimTick);
+        if (!Enthalten(timer_, t))
+            continue;
+        // After a long handler or an error box the missed ticks are dropped, not fired in a
+        // burst: the rhythm starts afresh from now.
+        const std::int64_t danach = backend.JetztMs();
+        if (t->naechster_ < danach)
+            t->naechster_ = danach + t->intervall_;
+    }
+}
+
+bool Anwendung::NimmtEingabe(const Fenster* f) const {
+    if (!f || f->deaktiviert)
+        return false;
+    return modalStapel_.empty() || modalStapel_.back() == f;
+}
+
+void Anwendung::Verteile(const Ereignis& e) {
+    switch (e.art) {
+        case Ereignis::Art::Beenden:
+            beendet_ = true;
+            return;
+
+        case Ereignis::Art::TasteHoch: {
+            Fenster* vorn = Vorderstes();
+            if (!NimmtEingabe(vorn) || !vorn->BeiTasteHoch)
+                return;
+            const int code = e.tastenCode;
+            Fuehre([vorn, code] { vorn->BeiTasteHoch(code); });
+            return;
+        }
+
+        case Ereignis::Art::MausRunter: {
+            gedruecktFenster_ = nullptr;
+            gedruecktElement_ = nullptr;
+            if (!ImBild(e.x, e.y))
+                return;
+            Fenster* vorn = Vorderstes();
+            if (!NimmtEingabe(vorn))
+                return;
+            Element* el = vorn->ElementBei(e.x, e.y);
+            if (!el)
+                return;
+            gedruecktFenster_ = vorn;
+            gedruecktElement_ = el;
+            gedruecktTaste_ = e.taste;
+            if (el->BeiMausRunter) {
+                const Ereignis k = e;
+                Fuehre([el, k] { el->BeiMausRunter(k.taste, k.x - el->links, k.y - el->oben); });
+            }
+            return;
+        }
+
+        case Ereignis::Art::MausHoch: {
+            Fenster* fenster = gedruecktFenster_;
+            Element* el = gedruecktElement_;
+            const bool klick = gedruecktTaste_ == Maustaste::Links && e.taste == Maustaste::Links;
+            gedruecktFenster_ = nullptr;
+            gedruecktElement_ = nullptr;
+            if (!el || !ImBild(e.x, e.y))
+                return;
+            // The press's screen must still be the one in front and still take input, and the
+            // release must be over the very control that took the press.
+            Fenster* vorn = Vorderstes();
+            if (vorn != fenster || !NimmtEingabe(vorn))
+                return;
+            if (vorn->ElementBei(e.x, e.y) != el)
+                return;
+            const Ereignis k = e;
+            Fuehre([el, k, klick] {
+                if (klick && el->BeiKlick)
+                    el->BeiKlick();
+                if (el->BeiMausHoch)
+                    el->BeiMausHoch(k.taste, k.x - el->links, k.y - el->oben);
+            });
+            return;
+        }
+    }
+}
+
+void Anwendung::Fuehre(const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const Fehler& f) {
+        MeldeFehler(f.what());
+    }
+}
+
+void Anwendung::MeldeFehler(const std::string& textUtf8) {
+    backend.ZeigeFehler(textUtf8);
+    // Input given while the box was open is not meant for the screens behind it, and a
+    // release after the box belongs to no press.
+    backend.VerwirfEingaben();
+    gedruecktFenster_ = nullptr;
+    gedruecktElement_ = nullptr;
+}
+
+Fenster* Anwendung::Vorderstes() const {
+    return reihenfolge_.empty() ? nullptr : reihenfolge_.back();
+}
+
+Bild Anwendung::Zusammensetzen() const {
+    Bild bild(BildschirmBreite, BildschirmHoehe, Schwarz);
+    // Every screen is a full 640x480 and paints its whole area, so the front one hides all
+    // those behind it.
+    if (Fenster* vorn = Vorderstes())
+        vorn->Zeichne(bild);
+    return bild;
+}
+
+void Anwendung::Neuzeichnen() {
+    backend.Praesentiere(Zusammensetzen());
+}
+
+}  // namespace platform
