@@ -1,0 +1,77 @@
+// The drawing half of the game unit: the carried sprites, masked drawing, the board renderer,
+// the score counter and the match animation tick. Used by the game screen, the help screen and
+// the tile-set chooser.
+#pragma once
+
+#include <cstdint>
+
+#include "game/SpielUnit.h"
+#include "platform/Bild.h"
+
+namespace display {
+
+// Sizes the drawing relies on.
+inline constexpr int BlankoBreite = 54, BlankoHoehe = 64;
+inline constexpr int SchattenBreite = 45, SchattenHoehe = 56;
+inline constexpr int SteinBreite = 40, SteinHoehe = 50;
+inline constexpr int ZahlenHoehe = 43;
+inline constexpr int AnimBreite = 50, AnimHoehe = 60, AnimBilder = 20;
+
+// The carried sprites, made by code: every pixel is fixed.
+platform::Bild ErzeugeBlanko();         // 54x64
+platform::Bild ErzeugeBlankoMaske();    // 54x64
+platform::Bild ErzeugeSchatten();       // 45x56
+platform::Bild ErzeugeSchattenMaske();  // 45x56
+
+// The digit strip and its mask from the carried pictures "zahlen.bmp", "zahlenmaske.bmp";
+// a picture the build did not embed stays empty.
+void LadeZahlen(platform::Bild& zahlen, platform::Bild& zahlenMaske);
+
+// AND with the mask, then XOR with the sprite, from the same source rectangle.
+void ZeichneMaskiert(platform::Bild& ziel, int x, int y, int breite, int hoehe,
+                     const platform::Bild& maske, const platform::Bild& sprite, int sx, int sy);
+// The body masked at (x - 12, y - 2), then the face of kind art copied to (x, y).
+void ZeichneStein(platform::Bild& ziel, int art, int x, int y, const platform::Bild& blanko,
+                  const platform::Bild& blankoMaske, const platform::Bild& steine);
+
+// The score as "%5d" in red digits from (100, 5).
+void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::Bild& zahlen,
+                   const platform::Bild& zahlenMaske);
+
+// Top-left pixel of the face in layer ebene (1..4), row zeile, column spalte.
+inline int SteinX(int ebene, int spalte) {
+    return 40 + 5 * (ebene - 1) + 40 * spalte;
+}
+inline int SteinY(int ebene, int zeile) {
+    return 65 - 5 * (ebene - 1) + 50 * zeile;
+}
+
+struct Brettbilder {  // the game screen's hidden pictures
+    const platform::Bild& HG;
+    const platform::Bild& Schatten;
+    const platform::Bild& SchattenMaske;
+    const platform::Bild& Blanko;
+    const platform::Bild& BlankoMaske;
+    const platform::Bild& Steine;
+    const platform::Bild& Zahlen;
+    const platform::Bild& ZahlenMaske;
+};
+
+// Replaces brett by a copy of HG with a fresh drawing state and draws score, shadows, tiles,
+// mark. After a mark frame the pen stays red and 2 px wide with a clear brush.
+void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbilder& b);
+
+// What the animation tick needs of the game screen.
+class AnimationsZiel {
+public:
+    virtual ~AnimationsZiel() = default;
+    virtual void StoppeTimer() = 0;  // disables Timer1
+    virtual void ZeichneFeld() = 0;  // the full redraw
+    virtual void Neuzeichnen() = 0;  // repaints the board control at once
+};
+
+// One tick of Timer1.
+void Timer1Timer(platform::Bild& brett, game::SpielUnit& s, const platform::Bild& animation,
+                 AnimationsZiel& ziel);
+
+}  // namespace display
