@@ -235,7 +235,7 @@ void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& 
     mode_t modus = 0644;
     struct stat st;
     if (::stat(ziel.c_str(), &st) == 0) {
-        if (::access(ziel.c_str(), W_OK) != 0) {
+        if (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0) {
             throw Fehler("Zugriff verweigert");
         }
         modus = st.st_mode & 07777;
