@@ -23,14 +23,7 @@ Headless::Headless() : bild_(BildschirmBreite, BildschirmHoehe, Schwarz) {
 }
 
 Headless::~Headless() {
-    {
-        std::unique_lock lock(mutex_);
-        abschalten_ = true;
-        ruhig_ = false;
-    }
-    cv_.notify_all();
-    if (faden_.joinable())
-        faden_.join();
+    Beende();
     SetzeTageszeitQuelle({});
     if (ausnahme_) {
         // Nobody asked after the program's failure: it must not pass unseen.
@@ -44,6 +37,18 @@ Headless::~Headless() {
         }
         std::abort();
     }
+}
+
+void Headless::Beende() {
+    PruefeTestfaden();
+    {
+        std::lock_guard lock(mutex_);
+        abschalten_ = true;
+        ruhig_ = false;
+    }
+    cv_.notify_all();
+    if (faden_.joinable())
+        faden_.join();
 }
 
 // --- Program side ---------------------------------------------------------------------------
@@ -65,6 +70,14 @@ bool Headless::WarteAufEreignis(Ereignis& ereignis, std::int64_t bisMs) {
             ereignis = warteschlange_.front();
             warteschlange_.pop_front();
             return true;
+        }
+        if (!auftraege_.empty()) {
+            std::function<void()> auftrag = std::move(auftraege_.front());
+            auftraege_.pop_front();
+            lock.unlock();
+            auftrag();
+            // No event: the application goes on to its timers and presents the frame.
+            return false;
         }
         if (bisMs >= 0 && bisMs <= ziel_) {
             jetzt_ = std::max(jetzt_, bisMs);
@@ -146,7 +159,9 @@ void Headless::Starte(std::function<void()> programm) {
 
 void Headless::WarteBisRuhig(std::unique_lock<std::mutex>& lock) {
     if (laeuft_) {
-        cv_.wait(lock, [this] { return beendet_ || (ruhig_ && warteschlange_.empty()); });
+        cv_.wait(lock, [this] {
+            return beendet_ || (ruhig_ && warteschlange_.empty() && auftraege_.empty());
+        });
     }
     if (ausnahme_) {
         std::exception_ptr e = ausnahme_;
@@ -194,6 +209,28 @@ void Headless::TasteHoch(int code) {
     e.art = Ereignis::Art::TasteHoch;
     e.tastenCode = code;
     Schiebe(e);
+}
+
+void Headless::SchliesseFenster() {
+    Ereignis e;
+    e.art = Ereignis::Art::Beenden;
+    Schiebe(e);
+}
+
+void Headless::FuehreAus(std::function<void()> auftrag) {
+    PruefeTestfaden();
+    std::unique_lock lock(mutex_);
+    if (beendet_)
+        return;
+    if (!laeuft_) {
+        lock.unlock();
+        auftrag();
+        return;
+    }
+    auftraege_.push_back(std::move(auftrag));
+    ruhig_ = false;
+    cv_.notify_all();
+    WarteBisRuhig(lock);
 }
 
 void Headless::Vergehe(std::int64_t ms) {

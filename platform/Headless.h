@@ -41,12 +41,19 @@ public:
     void Loslasse(int x, int y, Maustaste taste = Maustaste::Links);
     void Klicke(int x, int y, Maustaste taste = Maustaste::Links);  // press, then release
     void TasteHoch(int code);
+    void SchliesseFenster();  // the player closes the window: the program ends, no handler runs
+    // Runs the task on the program's thread between two events, as a handler would run (wrap
+    // it in Anwendung::Fuehre to have a Fehler reported); then the frame is presented.
+    void FuehreAus(std::function<void()> auftrag);
     void Vergehe(std::int64_t ms);  // advances the virtual clock, firing due timers
     bool Beendet();
     Bild Bildschirm();                           // last presented frame (640x480)
     std::vector<std::string> Klaenge();          // cue names played: file name without ".WAV"
     std::vector<std::string> Fehlermeldungen();  // texts of the error boxes shown
     void LeereProtokolle();                      // forget cues and error boxes so far
+    // Ends a program still running and joins its thread, as the destructor does; for fixtures
+    // whose screens must outlive the program's thread.
+    void Beende();
 
 private:
     void Schiebe(const Ereignis& e);
@@ -56,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<Ereignis> warteschlange_;
+    std::deque<std::function<void()>> auftraege_;
     std::int64_t jetzt_ = 0, ziel_ = 0;
     bool ruhig_ = false, laeuft_ = false, beendet_ = false;
     bool abschalten_ = false;      // the destructor ends the program

@@ -293,14 +293,16 @@ Element* Fenster::ElementBei(int x, int y) const {
 }
 
 void Fenster::Zeichne(Bild& ziel) const {
-    for (int y = 0; y < ziel.Hoehe(); ++y) {
-        std::uint8_t* z = ziel.Zeile(y);
-        for (int x = 0; x < ziel.Breite(); ++x, z += 3) {
-            z[0] = hintergrund.r;
-            z[1] = hintergrund.g;
-            z[2] = hintergrund.b;
-        }
+    if (ziel.Leer())
+        return;
+    std::uint8_t* erste = ziel.Zeile(0);
+    for (int x = 0; x < ziel.Breite(); ++x) {
+        erste[x * 3] = hintergrund.r;
+        erste[x * 3 + 1] = hintergrund.g;
+        erste[x * 3 + 2] = hintergrund.b;
     }
+    for (int y = 1; y < ziel.Hoehe(); ++y)
+        std::copy_n(erste, ziel.Zeilenlaenge(), ziel.Zeile(y));
     for (const auto& el : elemente_) {
         if (el->sichtbar)
             el->Zeichne(ziel);
@@ -509,17 +511,30 @@ Fenster* Anwendung::Vorderstes() const {
     return reihenfolge_.empty() ? nullptr : reihenfolge_.back();
 }
 
-Bild Anwendung::Zusammensetzen() const {
-    Bild bild(BildschirmBreite, BildschirmHoehe, Schwarz);
+void Anwendung::ZusammensetzenIn(Bild& bild) const {
+    if (bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe) {
+        bild = Bild(BildschirmBreite, BildschirmHoehe, Schwarz);
+    }
     // Every screen is a full 640x480 and paints its whole area, so the front one hides all
     // those behind it.
-    if (Fenster* vorn = Vorderstes())
+    if (Fenster* vorn = Vorderstes()) {
         vorn->Zeichne(bild);
+    } else {
+        for (int y = 0; y < bild.Hoehe(); ++y)
+            std::fill_n(bild.Zeile(y), bild.Zeilenlaenge(), 0);
+    }
+}
+
+Bild Anwendung::Zusammensetzen() const {
+    Bild bild;
+    ZusammensetzenIn(bild);
     return bild;
 }
 
 void Anwendung::Neuzeichnen() {
-    backend.Praesentiere(Zusammensetzen());
+    // One frame buffer for the whole run: a present is frequent, an allocation needless.
+    ZusammensetzenIn(bildPuffer_);
+    backend.Praesentiere(bildPuffer_);
 }
 
 }  // namespace platform

@@ -209,6 +209,7 @@ private:
     void Verberge(Fenster& f);
     std::int64_t NaechsteFrist() const;         // nearest timer deadline, -1: none
     bool NimmtEingabe(const Fenster* f) const;  // the front screen may take input now
+    void ZusammensetzenIn(Bild& bild) const;
 
     Fenster* haupt_ = nullptr;
     std::vector<Fenster*> fenster_;      // every screen, in creation order
@@ -219,6 +220,7 @@ private:
     Fenster* gedruecktFenster_ = nullptr;
     Element* gedruecktElement_ = nullptr;
     Maustaste gedruecktTaste_ = Maustaste::Links;
+    Bild bildPuffer_;  // the frame last composed
 };
 
 }  // namespace platform
