@@ -91,7 +91,7 @@ void Funkenregen(cairo_t* cr, double t) {
         Zufall z{101};
         std::vector<Funke> v;
         for (int i = 0; i < 30; ++i)
-            v.push_back({z.Zwischen(0, 2 * kPi), z.Zwischen(10, 27), z.Zwischen(1.4, 3.0),
+            v.push_back({z.Zwischen(0, 2 * kPi), z.Zwischen(12, 29), z.Zwischen(1.4, 3.0),
                          z.Gleich(), z.Zwischen(0, 2 * kPi)});
         return v;
     }();
@@ -99,7 +99,7 @@ void Funkenregen(cairo_t* cr, double t) {
     // The flash at the heart of the burst dies quickly.
     Licht(cr, kMx, kMy, 13 + 14 * t, 1, 0.85, 0.4, std::pow(1 - t, 3));
     for (const Funke& f : funken) {
-        const double r = f.weite * Auslaufend(t);
+        const double r = f.weite * Auslaufend(std::min(1.0, t * 1.7));
         const double x = kMx + r * std::cos(f.winkel), y = kMy + r * std::sin(f.winkel) + 6 * t * t;
         // Gold sparks cool to orange as they fly.
         const double gruen = 0.85 - 0.35 * t * f.farbe, blau = 0.45 - 0.35 * t;
@@ -115,7 +115,7 @@ void Funkenregen(cairo_t* cr, double t) {
     // A few glints that twinkle on and off.
     for (std::size_t i = 0; i < funken.size(); i += 5) {
         const Funke& f = funken[i];
-        const double r = f.weite * 0.8 * Auslaufend(t);
+        const double r = f.weite * 0.8 * Auslaufend(std::min(1.0, t * 1.7));
         const double funkeln = 0.5 + 0.5 * std::sin(f.funkeln + t * 18);
         Glanz(cr, kMx + r * std::cos(f.winkel + 0.3), kMy + r * std::sin(f.winkel + 0.3),
               5 + 3 * funkeln, 0.2 * i, hell * funkeln);
@@ -211,8 +211,20 @@ void ErzeugeStreifen(Effekt effekt, const std::string& pfad) {
         cairo_restore(cr);
     }
     cairo_destroy(cr);
-    kunst::SpeichereBMP(f, pfad);
+    const kunst::Raster r = kunst::AusCairo(f);
     cairo_surface_destroy(f);
+    // The boxes are copied opaquely over the board, so an effect that does not fade out
+    // would leave a bright patch behind when the run ends.
+    auto Helligkeit = [&](int bild) {
+        double summe = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = bild * kB; x < (bild + 1) * kB; ++x)
+                summe += r.at(x, y).r + r.at(x, y).g + r.at(x, y).b;
+        return summe / (3.0 * kB * kH);
+    };
+    if (Helligkeit(0) < 8 || Helligkeit(kBilder - 1) > Helligkeit(0) / 8)
+        kunst::Abbruch(pfad + ": the effect does not start bright and fade out");
+    kunst::SpeichereBMP(r, pfad);
 }
 
 void ErzeugeAnimationen(const kunst::Ziel& ziel) {

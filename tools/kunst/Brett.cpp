@@ -213,7 +213,7 @@ void Knopf(cairo_t* cr, const std::string& schrift, double x, double y, const ch
     Farbe(cr, 0.80, 0.10, 0.08, 0.55);
     cairo_rectangle(cr, fx + 3.5, fy + 3.5, fb - 7, fh - 7);
     cairo_stroke(cr);
-    Beschriftung(cr, schrift, text, fx + fb / 2, fy + fh / 2 + 1, 27);
+    Beschriftung(cr, schrift, text, fx + fb / 2, fy + fh / 2 + 1, 30);
     Farbe(cr, 0.74, 0.04, 0.04);
     cairo_fill(cr);
 }

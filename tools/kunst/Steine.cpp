@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "tools/kunst/Kunst.h"
@@ -282,6 +283,46 @@ void ZeichneRand(Raster& r, int x0, const Stil& s) {
     }
 }
 
+// Pixels inside the rim of face `art` that differ clearly from the face colour.
+int Tinte(const Raster& r, int art, const Stil& s) {
+    const Rgb g = ZuRgb(s.grund);
+    int n = 0;
+    for (int y = 1; y < kFaceH - 1; ++y) {
+        for (int x = 1; x < kFaceB - 1; ++x) {
+            const Rgb& p = r.at((art - 1) * kFaceB + x, y);
+            n += std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) > 60;
+        }
+    }
+    return n;
+}
+
+// Stops the build when a face came out blank (a glyph or motif that drew nothing) or when
+// two kinds that must be told apart look nearly alike.
+void PruefeStreifen(const Raster& r, const Stil& s, const std::string& pfad) {
+    for (int art = 1; art <= kArten; ++art) {
+        const int tinte = Tinte(r, art, s);
+        if (art == 35 ? tinte != 0 : tinte < 60)
+            Abbruch(pfad + ": face of kind " + std::to_string(art) +
+                    (art == 35 ? " is not plain" : " is nearly blank"));
+    }
+    for (int a = 1; a <= kArten; ++a) {
+        for (int b = a + 1; b <= kArten; ++b) {
+            int verschieden = 0;
+            for (int y = 0; y < kFaceH; ++y) {
+                for (int x = 0; x < kFaceB; ++x) {
+                    const Rgb& p = r.at((a - 1) * kFaceB + x, y);
+                    const Rgb& q = r.at((b - 1) * kFaceB + x, y);
+                    verschieden +=
+                        std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 90;
+                }
+            }
+            if (verschieden < 40)
+                Abbruch(pfad + ": faces of kinds " + std::to_string(a) + " and " +
+                        std::to_string(b) + " are nearly alike");
+        }
+    }
+}
+
 void ErzeugeStreifen(const Stil& s, const std::string& pfad) {
     cairo_surface_t* streifen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kStreifenB, kFaceH);
     cairo_t* sc = cairo_create(streifen);
@@ -315,6 +356,7 @@ void ErzeugeStreifen(const Stil& s, const std::string& pfad) {
     cairo_surface_destroy(streifen);
     for (int art = 1; art <= kArten; ++art)
         ZeichneRand(r, (art - 1) * kFaceB, s);
+    PruefeStreifen(r, s, pfad);
     SpeichereBMP(r, pfad);
 }
 
