@@ -1,6 +1,6 @@
 // Tile faces: steine1.bmp (shaded ivory set) and steine2.bmp (bold flat set), 43 faces of
-// 40 x 50 side by side. Also draws the written kinds (characters, winds, dragons) and checks
-// that the brush face really has every Chinese glyph it is asked for.
+// 40 x 50 side by side. Also draws the written kinds (characters, winds, dragons), taking each
+// Chinese glyph from the brush face where it really draws it and from the plain face otherwise.
 #include "tools/kunst/Steine.h"
 
 #include <cairo-ft.h>
@@ -27,7 +27,7 @@ void SetzeFarbe(cairo_t* cr, Farbe f, double alpha) {
 
 namespace {
 
-constexpr int kFaceB = 40, kFaceH = 50, kArten = 43, kStreifenB = 2000;
+constexpr int kBildB = 40, kBildH = 50, kArten = 43, kStreifenB = 2000;
 
 // --- Chinese glyphs --------------------------------------------------------------------------
 
@@ -57,10 +57,10 @@ void Suche(Quelle& q) {
     FcPatternDestroy(p);
     if (!m)
         return;
-    FcChar8* fam = nullptr;
+    FcChar8* name = nullptr;
     bool passt = false;
-    for (int i = 0; FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
-        passt = passt || GleicheFamilie((const char*)fam, q.familie);
+    for (int i = 0; FcPatternGetString(m, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        passt = passt || GleicheFamilie((const char*)name, q.familie);
     if (!passt) {
         FcPatternDestroy(m);
         return;
@@ -101,7 +101,7 @@ struct Kasten {
 
 // The outline of one glyph from the first face that really draws it: a face may list a code
 // point and still map it to its missing-glyph box or to an empty outline.
-cairo_path_t* GlyphUmriss(cairo_t* cr, char32_t zeichen, double em, double ext[4]) {
+cairo_path_t* ZeichenUmriss(cairo_t* cr, char32_t zeichen, double em, double grenzen[4]) {
     const std::string text = Utf8(zeichen);
     for (Quelle& q : gQuellen) {
         if (!HatZeichen(q, zeichen))
@@ -119,8 +119,8 @@ cairo_path_t* GlyphUmriss(cairo_t* cr, char32_t zeichen, double em, double ext[4
         if (gut)
             cairo_glyph_path(cr, glyphen, 1);
         cairo_glyph_free(glyphen);
-        cairo_path_extents(cr, &ext[0], &ext[1], &ext[2], &ext[3]);
-        gut = gut && ext[2] - ext[0] > em * 0.05 && ext[3] - ext[1] > em * 0.02;
+        cairo_path_extents(cr, &grenzen[0], &grenzen[1], &grenzen[2], &grenzen[3]);
+        gut = gut && grenzen[2] - grenzen[0] > em * 0.05 && grenzen[3] - grenzen[1] > em * 0.02;
         cairo_path_t* pfad = gut ? cairo_copy_path(cr) : nullptr;
         cairo_new_path(cr);
         cairo_restore(cr);
@@ -135,9 +135,9 @@ cairo_path_t* GlyphUmriss(cairo_t* cr, char32_t zeichen, double em, double ext[4
 // Draws one Chinese glyph centred in the box, at most `em` units large and never beyond it.
 void ZeichneZeichen(cairo_t* cr, const Stil& s, char32_t zeichen, Kasten k, Farbe f, double em,
                     double fett = 0) {
-    double ext[4];
-    cairo_path_t* pfad = GlyphUmriss(cr, zeichen, em, ext);
-    const double x0 = ext[0], y0 = ext[1], x1 = ext[2], y1 = ext[3];
+    double grenzen[4];
+    cairo_path_t* pfad = ZeichenUmriss(cr, zeichen, em, grenzen);
+    const double x0 = grenzen[0], y0 = grenzen[1], x1 = grenzen[2], y1 = grenzen[3];
     cairo_save(cr);
     const double mass = std::min({1.0, k.b / (x1 - x0), k.h / (y1 - y0)});
     auto Lege = [&](double dx, double dy) {
@@ -273,12 +273,12 @@ Rgb ZuRgb(Farbe f) {
 void ZeichneRand(Raster& r, int x0, const Stil& s) {
     const Rgb hell = ZuRgb(Mische(s.grund, {1, 1, 1}, 0.55));
     const Rgb dunkel = ZuRgb(Mische(s.grund, {0.35, 0.3, 0.1}, 0.16));
-    for (int x = 0; x < kFaceB; ++x) {
+    for (int x = 0; x < kBildB; ++x) {
         r.at(x0 + x, 0) = hell;
-        r.at(x0 + x, kFaceH - 1) = dunkel;
+        r.at(x0 + x, kBildH - 1) = dunkel;
     }
-    for (int y = 0; y < kFaceH; ++y) {
-        r.at(x0 + kFaceB - 1, y) = y == kFaceH - 1 ? dunkel : hell;
+    for (int y = 0; y < kBildH; ++y) {
+        r.at(x0 + kBildB - 1, y) = y == kBildH - 1 ? dunkel : hell;
         r.at(x0, y) = y == 0 ? hell : dunkel;
     }
 }
@@ -287,9 +287,9 @@ void ZeichneRand(Raster& r, int x0, const Stil& s) {
 int Tinte(const Raster& r, int art, const Stil& s) {
     const Rgb g = ZuRgb(s.grund);
     int n = 0;
-    for (int y = 1; y < kFaceH - 1; ++y) {
-        for (int x = 1; x < kFaceB - 1; ++x) {
-            const Rgb& p = r.at((art - 1) * kFaceB + x, y);
+    for (int y = 1; y < kBildH - 1; ++y) {
+        for (int x = 1; x < kBildB - 1; ++x) {
+            const Rgb& p = r.at((art - 1) * kBildB + x, y);
             n += std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) > 60;
         }
     }
@@ -308,10 +308,10 @@ void PruefeStreifen(const Raster& r, const Stil& s, const std::string& pfad) {
     for (int a = 1; a <= kArten; ++a) {
         for (int b = a + 1; b <= kArten; ++b) {
             int verschieden = 0;
-            for (int y = 0; y < kFaceH; ++y) {
-                for (int x = 0; x < kFaceB; ++x) {
-                    const Rgb& p = r.at((a - 1) * kFaceB + x, y);
-                    const Rgb& q = r.at((b - 1) * kFaceB + x, y);
+            for (int y = 0; y < kBildH; ++y) {
+                for (int x = 0; x < kBildB; ++x) {
+                    const Rgb& p = r.at((a - 1) * kBildB + x, y);
+                    const Rgb& q = r.at((b - 1) * kBildB + x, y);
                     verschieden +=
                         std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 90;
                 }
@@ -324,7 +324,7 @@ void PruefeStreifen(const Raster& r, const Stil& s, const std::string& pfad) {
 }
 
 void ErzeugeStreifen(const Stil& s, const std::string& pfad) {
-    cairo_surface_t* streifen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kStreifenB, kFaceH);
+    cairo_surface_t* streifen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kStreifenB, kBildH);
     cairo_t* sc = cairo_create(streifen);
     SetzeFarbe(sc, s.grund);
     cairo_paint(sc);
@@ -342,8 +342,8 @@ void ErzeugeStreifen(const Stil& s, const std::string& pfad) {
         cairo_surface_flush(gross);
 
         cairo_save(sc);
-        cairo_translate(sc, (art - 1) * kFaceB, 0);
-        cairo_scale(sc, kFaceB / kB, kFaceH / kH);
+        cairo_translate(sc, (art - 1) * kBildB, 0);
+        cairo_scale(sc, kBildB / kB, kBildH / kH);
         cairo_set_source_surface(sc, gross, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(sc), CAIRO_FILTER_GOOD);
         cairo_rectangle(sc, 0, 0, kB, kH);
@@ -355,7 +355,7 @@ void ErzeugeStreifen(const Stil& s, const std::string& pfad) {
     Raster r = AusCairo(streifen);
     cairo_surface_destroy(streifen);
     for (int art = 1; art <= kArten; ++art)
-        ZeichneRand(r, (art - 1) * kFaceB, s);
+        ZeichneRand(r, (art - 1) * kBildB, s);
     PruefeStreifen(r, s, pfad);
     SpeichereBMP(r, pfad);
 }
