@@ -43,38 +43,41 @@ void Bild::FrischerZeichenzustand() {
 
 namespace {
 
-// The byte loops work on eight bytes at a time through memcpy, which compiles to plain
-// loads and stores and lets the compiler widen further; the tail goes byte by byte.
-void UndZeile(std::uint8_t* __restrict ziel, const std::uint8_t* __restrict quelle, std::size_t n) {
+// The rows are plain bytes, so AND and XOR run on 16-byte vectors, four to a loop; loads
+// and stores go through memcpy, which compiles to unaligned vector moves straight into
+// registers. The tail goes byte by byte.
+using Block = std::uint8_t __attribute__((vector_size(16)));
+
+template <typename Op>
+inline void VerknuepfeZeile(std::uint8_t* __restrict ziel, const std::uint8_t* __restrict quelle,
+                            std::size_t n, Op op) {
+    auto block = [&](std::size_t at) {
+        Block z, q;
+        std::memcpy(&z, ziel + at, sizeof z);
+        std::memcpy(&q, quelle + at, sizeof q);
+        z = op(z, q);
+        std::memcpy(ziel + at, &z, sizeof z);
+    };
     std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        std::uint64_t z[4], q[4];
-        std::memcpy(z, ziel + i, 32);
-        std::memcpy(q, quelle + i, 32);
-        for (int k = 0; k < 4; ++k) {
-            z[k] &= q[k];
-        }
-        std::memcpy(ziel + i, z, 32);
+    for (; i + 64 <= n; i += 64) {
+        block(i);
+        block(i + 16);
+        block(i + 32);
+        block(i + 48);
+    }
+    for (; i + 16 <= n; i += 16) {
+        block(i);
     }
     for (; i < n; ++i) {
-        ziel[i] &= quelle[i];
+        ziel[i] = op(ziel[i], quelle[i]);
     }
 }
 
-void XorZeile(std::uint8_t* __restrict ziel, const std::uint8_t* __restrict quelle, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        std::uint64_t z[4], q[4];
-        std::memcpy(z, ziel + i, 32);
-        std::memcpy(q, quelle + i, 32);
-        for (int k = 0; k < 4; ++k) {
-            z[k] ^= q[k];
-        }
-        std::memcpy(ziel + i, z, 32);
-    }
-    for (; i < n; ++i) {
-        ziel[i] ^= quelle[i];
-    }
+void UndZeile(std::uint8_t* ziel, const std::uint8_t* quelle, std::size_t n) {
+    VerknuepfeZeile(ziel, quelle, n, [](auto a, auto b) { return a & b; });
+}
+void XorZeile(std::uint8_t* ziel, const std::uint8_t* quelle, std::size_t n) {
+    VerknuepfeZeile(ziel, quelle, n, [](auto a, auto b) { return a ^ b; });
 }
 
 // A half-open range [anfang, ende) of offsets into the transfer rectangle.
@@ -122,8 +125,14 @@ void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& que
         return;
     }
 
-    const std::size_t bytes = static_cast<std::size_t>(w) * 3;
-    for (int j = 0; j < h; ++j) {
+    std::size_t bytes = static_cast<std::size_t>(w) * 3;
+    int zeilen = h;
+    // Whole rows of two pictures of the same width lie back to back: one long row.
+    if (w == ziel.Breite() && w == quelle.Breite()) {
+        bytes *= static_cast<std::size_t>(h);
+        zeilen = 1;
+    }
+    for (int j = 0; j < zeilen; ++j) {
         std::uint8_t* z = ziel.Zeile(zy + j) + static_cast<std::size_t>(zx) * 3;
         const std::uint8_t* q = quelle.Zeile(qy + j) + static_cast<std::size_t>(qx) * 3;
         switch (op) {
