@@ -1,0 +1,392 @@
+// The high-score screens inside the whole program: the on-screen keyboard, the drawn table,
+// the way from a game's end to a new entry on disk and back after a restart, and their faults.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "assets/Formulare.h"
+#include "highscore/HSEingabeForm.h"
+#include "highscore/HSForm.h"
+#include "highscore/HSListe.h"
+#include "platform/Bild.h"
+#include "platform/Dateien.h"
+#include "tests/shell/Sitzung.h"
+
+using Texte = std::vector<std::string>;
+
+namespace {
+
+std::string LeereListe() {
+    std::string s;
+    for (int i = 0; i < 10; ++i)
+        s += "---\r\n0\r\n00.00.00\r\n";
+    return s;
+}
+
+struct Rahmen {
+    int links = 1 << 20, oben = 1 << 20, rechts = -1, unten = -1;  // inclusive
+    bool Leer() const { return rechts < 0; }
+    friend bool operator==(const Rahmen&, const Rahmen&) = default;
+};
+
+// The box around the pixels of colour farbe in the area that differ from the bare picture.
+Rahmen Tinte(const platform::Bild& bild, const platform::Bild& bar, platform::Farbe farbe,
+             int links, int oben, int rechts, int unten) {
+    Rahmen r;
+    for (int y = std::max(oben, 0); y < std::min(unten, bild.Hoehe()); ++y) {
+        for (int x = std::max(links, 0); x < std::min(rechts, bild.Breite()); ++x) {
+            if (bild.Pixel(x, y) != farbe || bar.Pixel(x, y) == farbe)
+                continue;
+            r.links = std::min(r.links, x);
+            r.oben = std::min(r.oben, y);
+            r.rechts = std::max(r.rechts, x);
+            r.unten = std::max(r.unten, y);
+        }
+    }
+    return r;
+}
+
+std::ostream& operator<<(std::ostream& o, const Rahmen& r) {
+    return o << "(" << r.links << "," << r.oben << ")-(" << r.rechts << "," << r.unten << ")";
+}
+
+class Bestenliste : public Sitzung {
+protected:
+    highscore::THSEingabeForm& Eingabe() { return *programm->HSEingabeForm; }
+    highscore::THSForm& Liste() { return *programm->HSForm; }
+    // Clicks key i (0-based, the table's order) a little inside its top-left corner.
+    void Tippe(int i) {
+        const auto& t = assets::hseingabe::Tasten[i];
+        Klicke(t.links + 5, t.oben + 5);
+    }
+    int Index(char zeichen) {
+        for (int i = 0; i < 31; ++i) {
+            if (assets::hseingabe::Tasten[i].zeichen == zeichen)
+                return i;
+        }
+        ADD_FAILURE() << "no key " << zeichen;
+        return 0;
+    }
+    void Schreibe(const std::string& name) {
+        for (char c : name)
+            Tippe(Index(c));
+    }
+    void Ok() { Klicke(536 + 30, 400 + 30); }
+    void Schliessen() { Klicke(536 + 80, 400 + 60); }
+    void Bestenlisteoeffnen() { Klicke(87 + 200, 272 + 30); }
+    platform::Bild Bar(const std::string& datei) {
+        platform::Bild b;
+        platform::LadeBMP(b, pfad + datei);
+        return b;
+    }
+};
+
+TEST_F(Bestenliste, TastenfelderTreffenNurInnerhalbIhrerKanten) {
+    Starte();
+    backend.TasteHoch('T');
+    ASSERT_EQ(Vorne(), "HSEingabeForm");
+    EXPECT_EQ(Eingabe().Label1.text, "");
+    struct Fall {
+        int x, y;
+        const char* dazu;  // what the click appends
+    };
+    const Fall faelle[] = {
+        {26, 223, "Q"},     {70, 223, "Q"}, {26, 277, "Q"}, {70, 277, "Q"},     {71, 223, ""},
+        {26, 278, ""},      {25, 223, ""},  {26, 222, ""},  {546, 223, "\xDC"}, {523, 290, "\xD6"},
+        {619, 344, "\xC4"}, {620, 344, ""}, {30, 358, "Y"}, {442, 412, " "},    {494, 267, "P"},
+        {5, 5, ""},         {300, 460, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.x) + "," + std::to_string(f.y));
+        const std::string vorher = Eingabe().Label1.text;
+        backend.LeereProtokolle();
+        Klicke(f.x, f.y);
+        EXPECT_EQ(Eingabe().Label1.text, vorher + f.dazu);
+        EXPECT_EQ(backend.Klaenge(), Texte{"Klick"});
+    }
+}
+
+TEST_F(Bestenliste, LoeschtasteNimmtDasLetzteZeichenUndLaesstLeeresLeer) {
+    Starte();
+    backend.TasteHoch('T');
+    Schreibe("\xC4 B");
+    struct Fall {
+        platform::Maustaste taste;
+        const char* bleibt;
+    };
+    const Fall faelle[] = {{platform::Maustaste::Links, "\xC4 "},
+                           {platform::Maustaste::Rechts, "\xC4"},
+                           {platform::Maustaste::Mitte, ""},
+                           {platform::Maustaste::Links, ""}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bleibt);
+        backend.LeereProtokolle();
+        Klicke(450 + 20, 358 + 20, f.taste);
+        EXPECT_EQ(Eingabe().Label1.text, f.bleibt);
+        EXPECT_EQ(backend.Klaenge(), Texte{"Klick"});
+    }
+}
+
+TEST_F(Bestenliste, NamensfeldUndOkFeldErreichenDieTastaturNicht) {
+    Starte();
+    backend.TasteHoch('T');
+    Schreibe("AB");
+    backend.LeereProtokolle();
+    Klicke(112 + 5, 176 + 5);  // on the label
+    EXPECT_EQ(Eingabe().Label1.text, "AB");
+    EXPECT_TRUE(backend.Klaenge().empty());
+    EXPECT_EQ(Vorne(), "HSEingabeForm");
+    // The typed name shows in red inside the label's box.
+    const platform::Bild bild = Bildschirm();
+    const platform::Bild bar = Bar("hseingabe.bmp");
+    const Rahmen rot = Tinte(bild, bar, platform::Rot, 0, 0, 640, 480);
+    ASSERT_FALSE(rot.Leer());
+    EXPECT_GE(rot.links, 112);
+    EXPECT_LE(rot.rechts, 112 + 416);
+    EXPECT_GE(rot.oben, 176);
+    EXPECT_LE(rot.unten, 176 + 24);
+    Ok();
+    EXPECT_TRUE(backend.Klaenge().empty());
+    EXPECT_EQ(programm->hs.SpielerName, "AB");
+}
+
+TEST_F(Bestenliste, TasteTUndOkSetzenNurDenNamen) {
+    const std::string liste = "ANNA\r\n900\r\n01.01.01\r\n" + LeereListe().substr(18);
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
+    Starte();
+    const auto punkte = programm->hs.HSPunkte;
+    const auto namen = programm->hs.HSNamen;
+    struct Fall {
+        std::string name;
+    };
+    // Every showing starts empty; a long name is kept whole though the label cuts it.
+    const Fall faelle[] = {{"OTTO"}, {""}, {std::string(40, 'W')}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        backend.TasteHoch('T');
+        ASSERT_EQ(Vorne(), "HSEingabeForm");
+        EXPECT_EQ(Eingabe().Label1.text, "");
+        Schreibe(f.name);
+        Ok();
+        EXPECT_EQ(Vorne(), "TitelForm");
+        EXPECT_FALSE(Eingabe().Sichtbar());
+        EXPECT_EQ(programm->hs.SpielerName, f.name);
+        EXPECT_EQ(programm->hs.HSPunkte, punkte);
+        EXPECT_EQ(programm->hs.HSNamen, namen);
+        EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
+    }
+}
+
+TEST_F(Bestenliste, TabelleZeigtNurWasIhreBedingungenZulassen) {
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST",
+                             "---\r\n0\r\n00.00.00\r\n"     // 1: placeholder
+                             "---\r\n500\r\n01.01.01\r\n"   // 2: score only
+                             "ANNA\r\n0\r\n02.02.02\r\n"    // 3: name and date
+                             "\r\n300\r\n03.03.03\r\n"      // 4: empty name: score and date
+                             "BERT\r\n-70\r\n04.04.04\r\n"  // 5: all three
+                             "---\r\n0\r\n\r\n---\r\n0\r\n\r\n---\r\n0\r\n\r\n"
+                             "--- \r\n0\r\n\r\n"  // 9: not quite a placeholder
+                             "ZED\r\n100\r\n05.05.05\r\n");
+    Starte();
+    Bestenlisteoeffnen();
+    ASSERT_EQ(Vorne(), "HSForm");
+    EXPECT_EQ(backend.Klaenge(), (Texte{"Start", "Hiscore"}));
+    const platform::Bild& bild = Liste().Image1.bild;
+    const platform::Bild bar = Bar("hs.bmp");
+    struct Fall {
+        int rang;
+        bool name, punkte, datum;
+    };
+    const Fall faelle[] = {
+        {1, false, false, false}, {2, false, true, false}, {3, true, false, true},
+        {4, false, true, true},   {5, true, true, true},   {6, false, false, false},
+        {9, true, false, false},  {10, true, true, true},
+    };
+    const int spalten[3][2] = {{133, 395}, {400, 495}, {500, 640}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rang);
+        const int y = 27 + 40 * (f.rang - 1);
+        const bool soll[3] = {f.name, f.punkte, f.datum};
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(s);
+            const Rahmen weiss =
+                Tinte(bild, bar, platform::Weiss, spalten[s][0], y - 5, spalten[s][1], y + 30);
+            const Rahmen schwarz = Tinte(bild, bar, platform::Schwarz, spalten[s][0], y - 5,
+                                         spalten[s][1] + 2, y + 30);
+            EXPECT_EQ(!weiss.Leer(), soll[s]);
+            EXPECT_EQ(!schwarz.Leer(), soll[s]);
+            if (soll[s] && !weiss.Leer()) {
+                // The shadow lies 2 pixels right of and above the white text (its left and
+                // lower edges may be covered by the white).
+                EXPECT_EQ(schwarz.rechts, weiss.rechts + 2);
+                EXPECT_EQ(schwarz.oben, weiss.oben - 2);
+            }
+        }
+    }
+    // The tenth row's white text stands at (400, 387): the same ink as "100" drawn there.
+    platform::Bild probe(640, 480, platform::Blau);
+    probe.schrift.name = "Arial";
+    probe.schrift.hoehe = assets::HSSchriftHoehe;
+    probe.schrift.farbe = platform::Weiss;
+    probe.pinsel.klar = true;
+    platform::TextAus(probe, 400, 387, "100");
+    const platform::Bild blau(640, 480, platform::Blau);
+    EXPECT_EQ(Tinte(bild, bar, platform::Weiss, 400, 360, 495, 420),
+              Tinte(probe, blau, platform::Weiss, 0, 0, 640, 480));
+    // The minus sign of a negative score is drawn: wider than the same digits without it.
+    platform::TextAus(probe, 400, 187, "70");
+    const Rahmen minus = Tinte(bild, bar, platform::Weiss, 400, 180, 495, 215);
+    const Rahmen ohne = Tinte(probe, blau, platform::Weiss, 400, 180, 495, 215);
+    EXPECT_GT(minus.rechts - minus.links, ohne.rechts - ohne.links);
+}
+
+TEST_F(Bestenliste, LeereListeLaesstDasBildBar) {
+    Starte();
+    Bestenlisteoeffnen();
+    ASSERT_EQ(Vorne(), "HSForm");
+    EXPECT_EQ(Liste().Image1.bild, Bar("hs.bmp"));
+    EXPECT_EQ(Bildschirm(), Bar("hs.bmp"));
+    // Clicks beside the close field do nothing.
+    Klicke(320, 240);
+    Klicke(535, 430);
+    EXPECT_EQ(Vorne(), "HSForm");
+    Schliessen();
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_FALSE(Liste().Sichtbar());
+}
+
+TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart) {
+    Starte();
+    StarteSpiel(1);
+    ASSERT_EQ(Vorne(), "SpielForm");
+    Spiel().Punkte = 1234;
+    backend.LeereProtokolle();
+    Klicke(520 + 50, 6 + 20);  // end of the game
+    ASSERT_EQ(Vorne(), "HSEingabeForm");
+    Schreibe("J\xD6RGX");
+    Tippe(30);  // delete the X
+    EXPECT_EQ(Eingabe().Label1.text, "J\xD6RG");
+    Ok();
+
+    EXPECT_EQ(Vorne(), "HSForm");
+    EXPECT_FALSE(SpielForm().Sichtbar());
+    EXPECT_TRUE(programm->TitelForm->Sichtbar());
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
+    EXPECT_EQ(backend.Klaenge(),
+              (Texte{"Klick", "Klick", "Klick", "Klick", "Klick", "Klick", "Hiscore"}));
+    const std::string datum = highscore::HeutigesDatum();
+    EXPECT_EQ(programm->hs.HSNamen[1], "J\xD6RG");
+    EXPECT_EQ(programm->hs.HSPunkte[1], 1234);
+    EXPECT_EQ(programm->hs.HSDaten[1], datum);
+    const std::string datei = testhilfe::LiesDatei(pfad + "HISCORE.LST");
+    EXPECT_EQ(datei, "J\xD6RG\r\n1234\r\n" + datum + "\r\n" + LeereListe().substr(18));
+    const platform::Bild gezeigt = Bildschirm();
+    EXPECT_NE(gezeigt, Bar("hs.bmp"));
+
+    Schliessen();
+    EXPECT_EQ(Vorne(), "TitelForm");
+    Klicke(8 + 100, 400 + 30);  // quit
+    ASSERT_TRUE(backend.Beendet());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), datei);
+
+    // A second run on the same directory; the program outlives its backend's thread.
+    std::unique_ptr<shell::Programm> zweites;
+    platform::Headless zweitesBackend;
+    zweites = std::make_unique<shell::Programm>(zweitesBackend, pfad);
+    zweitesBackend.Starte([&] { zweites->Lauf(); });
+    EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
+    zweitesBackend.Klicke(87 + 200, 272 + 30);
+    ASSERT_EQ(zweites->app.Vorderstes(), zweites->HSForm.get());
+    EXPECT_EQ(zweitesBackend.Bildschirm(), gezeigt);
+    EXPECT_TRUE(zweitesBackend.Fehlermeldungen().empty());
+}
+
+TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
+    Starte();
+    StarteSpiel(1);
+    Spiel().Punkte = 700;
+    Klicke(520 + 50, 6 + 20);
+    ASSERT_EQ(Vorne(), "HSEingabeForm");
+    Schreibe("EVA");
+    platform::SetzeSchreibFehler(
+        [](platform::Schreibschritt s) { return s == platform::Schreibschritt::Flush; });
+    Ok();
+    platform::SetzeSchreibFehler(nullptr);
+
+    ASSERT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_EQ(backend.Fehlermeldungen()[0].rfind("E/A-Fehler", 0), 0u);
+    EXPECT_EQ(Vorne(), "HSForm");
+    EXPECT_FALSE(SpielForm().Sichtbar());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
+    // The screen shows the entry that only memory holds.
+    EXPECT_EQ(programm->hs.HSNamen[1], "EVA");
+    EXPECT_NE(Liste().Image1.bild, Bar("hs.bmp"));
+
+    Schliessen();
+    Klicke(8 + 100, 400 + 30);  // quit: the next save writes the entry
+    EXPECT_TRUE(backend.Beendet());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST").substr(0, 10), "EVA\r\n700\r\n");
+}
+
+TEST_F(Bestenliste, PunkteUnterDerListeFuehrenZumTitel) {
+    std::string liste;
+    for (int r = 10; r >= 1; --r)
+        liste += "N\r\n" + std::to_string(r * 1000) + "\r\nd\r\n";
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
+    Starte();
+    StarteSpiel(1);
+    Spiel().Punkte = 999;
+    Klicke(520 + 50, 6 + 20);
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_FALSE(SpielForm().Sichtbar());
+    EXPECT_FALSE(Eingabe().Sichtbar());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
+}
+
+TEST_F(Bestenliste, FehlendeBilderMeldenUndDieFelderArbeitenWeiter) {
+    std::filesystem::remove(pfad + "hs.bmp");
+    std::filesystem::remove(pfad + "hseingabe.bmp");
+    Starte();
+    backend.LeereProtokolle();
+
+    backend.TasteHoch('T');
+    EXPECT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_EQ(Eingabe().Label1.text, "Label1");  // the label is not cleared
+    Tippe(0);
+    EXPECT_EQ(Eingabe().Label1.text, "Label1Q");
+    Ok();
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_EQ(programm->hs.SpielerName, "Label1Q");
+
+    backend.LeereProtokolle();
+    Bestenlisteoeffnen();
+    EXPECT_EQ(Vorne(), "HSForm");
+    EXPECT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_TRUE(backend.Klaenge().empty());  // no cue, no table
+    Schliessen();
+    EXPECT_EQ(Vorne(), "TitelForm");
+}
+
+TEST_F(Bestenliste, ResetSchreibtDieLeereListeUndLaesstDieAnzeige) {
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", "ANNA\r\n900\r\n01.01.01\r\n");
+    Starte();
+    Bestenlisteoeffnen();
+    EXPECT_FALSE(Liste().Button1.sichtbar);
+    EXPECT_EQ(Liste().Button1.beschriftung, "Reset");
+    const platform::Bild vorher = Liste().Image1.bild;
+    Liste().Button1.BeiKlick();
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
+    EXPECT_EQ(Liste().Image1.bild, vorher);
+    EXPECT_EQ(programm->hs.HSNamen[1], "ANNA");
+    // The next showing reloads the emptied list.
+    Schliessen();
+    Bestenlisteoeffnen();
+    EXPECT_EQ(Liste().Image1.bild, Bar("hs.bmp"));
+}
+
+}  // namespace
