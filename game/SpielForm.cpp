@@ -108,7 +108,9 @@ void TSpielForm::Shape1MouseUp(platform::Maustaste, int, int) {
     }
 }
 
-void TSpielForm::Shape2MouseUp(platform::Maustaste, int, int) { p_.app.ZeigeModal(*p_.HilfeForm); }
+void TSpielForm::Shape2MouseUp(platform::Maustaste, int, int) {
+    p_.app.ZeigeModal(*p_.HilfeForm);
+}
 
 void TSpielForm::Shape3MouseUp(platform::Maustaste, int, int) {}
 
@@ -122,45 +124,67 @@ void TSpielForm::Button2Click() {
     ZeichneFeld();
 }
 
-void TSpielForm::Button3Click() { Spielfeld.bild = platform::Bild(); }
+void TSpielForm::Button3Click() {
+    Spielfeld.bild = platform::Bild();
+}
 
 void TSpielForm::Timer1Timer() {
     display::Timer1Timer(Spielfeld.bild, p_.spiel, Animation.bild, *this);
 }
 
-void TSpielForm::SpieleKlang(const std::string& name) { p_.SpieleKlang(name); }
+void TSpielForm::SpieleKlang(const std::string& name) {
+    p_.SpieleKlang(name);
+}
 
 void TSpielForm::HSPruefen() {
     highscore::HSPruefen(p_.hs, p_.titel.Pfad, p_.spiel.Punkte, *this);
 }
 
-void TSpielForm::SchliesseSpielForm() { p_.app.Schliesse(*this); }
+void TSpielForm::SchliesseSpielForm() {
+    p_.app.Schliesse(*this);
+}
 
 void TSpielForm::LadeAnimation(int nummer) {
     Animation.Lade(p_.titel.Pfad + "anim" + std::to_string(nummer) + ".bmp");
 }
 
-void TSpielForm::StarteTimer() { Timer1.Aktiviere(); }
-
-void TSpielForm::ZeichneFeld() {
-    display::ZeichneFeld(Spielfeld.bild, p_.spiel,
-                         display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild,
-                                              Blanko.bild, BlankoMaske.bild, Steine.bild,
-                                              Zahlen.bild, ZahlenMaske.bild});
+void TSpielForm::StarteTimer() {
+    Timer1.Aktiviere();
 }
 
-void TSpielForm::SetzeLabel1(const std::string& text) { Label1.SetzeText(text); }
+void TSpielForm::ZeichneFeld() {
+    display::ZeichneFeld(
+        Spielfeld.bild, p_.spiel,
+        display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild, Blanko.bild,
+                             BlankoMaske.bild, Steine.bild, Zahlen.bild, ZahlenMaske.bild});
+}
 
-void TSpielForm::StoppeTimer() { Timer1.Deaktiviere(); }
+void TSpielForm::SetzeLabel1(const std::string& text) {
+    Label1.SetzeText(text);
+}
 
-void TSpielForm::Neuzeichnen() { Spielfeld.Neuzeichnen(); }
+void TSpielForm::StoppeTimer() {
+    Timer1.Deaktiviere();
+}
 
-void TSpielForm::ZeigeTitel() { p_.app.Zeige(*p_.TitelForm); }
+void TSpielForm::Neuzeichnen() {
+    Spielfeld.Neuzeichnen();
+}
 
-void TSpielForm::ZeigeEingabeModal() { p_.app.ZeigeModal(*p_.HSEingabeForm); }
+void TSpielForm::ZeigeTitel() {
+    p_.app.Zeige(*p_.TitelForm);
+}
 
-void TSpielForm::ZeigeHSForm() { p_.app.Zeige(*p_.HSForm); }
+void TSpielForm::ZeigeEingabeModal() {
+    p_.app.ZeigeModal(*p_.HSEingabeForm);
+}
 
-void TSpielForm::MeldeFehler(const std::string& textUtf8) { p_.app.MeldeFehler(textUtf8); }
+void TSpielForm::ZeigeHSForm() {
+    p_.app.Zeige(*p_.HSForm);
+}
+
+void TSpielForm::MeldeFehler(const std::string& textUtf8) {
+    p_.app.MeldeFehler(textUtf8);
+}
 
 }  // namespace game

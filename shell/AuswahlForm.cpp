@@ -6,6 +6,7 @@
 #include "assets/Formulare.h"
 #include "assets/Getragen.h"
 #include "game/SpielForm.h"
+#include "platform/Fehler.h"
 #include "shell/Programm.h"
 
 namespace shell {
@@ -14,7 +15,8 @@ void LadeGetragen(platform::Bildelement& bild, const char* name) {
     assets::GetragenesBild g = assets::Getragen(name);
     // The carried pictures come from the build; without them the control simply stays empty,
     // so this screen never raises an error.
-    if (g.groesse == 0) return;
+    if (g.groesse == 0)
+        return;
     try {
         bild.Lade(g.daten, g.groesse);
     } catch (const platform::Fehler&) {
@@ -23,11 +25,10 @@ void LadeGetragen(platform::Bildelement& bild, const char* name) {
 
 TAuswahlForm::TAuswahlForm(Programm& p)
     : platform::Fenster(p.app, "AuswahlForm", platform::Schwarz),
-      Image10(Neu<platform::Bildelement>(assets::auswahl::Image10.name,
-                                         assets::auswahl::Image10.links,
-                                         assets::auswahl::Image10.oben,
-                                         assets::auswahl::Image10.breite,
-                                         assets::auswahl::Image10.hoehe)),
+      Image10(
+          Neu<platform::Bildelement>(assets::auswahl::Image10.name, assets::auswahl::Image10.links,
+                                     assets::auswahl::Image10.oben, assets::auswahl::Image10.breite,
+                                     assets::auswahl::Image10.hoehe)),
       p_(p) {
     LadeGetragen(Image10, "auswahlkopf.bmp");
     for (int n = 1; n <= 9; ++n) {

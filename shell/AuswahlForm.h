@@ -13,7 +13,7 @@ class TAuswahlForm : public platform::Fenster {
 public:
     explicit TAuswahlForm(Programm& p);
 
-    platform::Bildelement& Image10;                  // the header
+    platform::Bildelement& Image10;                   // the header
     std::array<platform::Bildelement*, 10> Bilder{};  // Image1..Image9 at [1..9]
 
     // Image1MouseUp .. Image9MouseUp: Level := nummer, then the game screen.

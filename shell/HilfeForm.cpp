@@ -22,9 +22,12 @@ void ZeichneGalerie(platform::Bild& ziel, const game::TSpielForm& spiel, int rei
         stein(n + 9, 100 + 40 * n, 100);
         stein(n + 18, 100 + 40 * n, 160);
     }
-    for (int k = 34; k >= 28; --k) stein(k, 100 + 40 * (k - 27), 220);
-    for (int k = 39; k >= 36; --k) stein(k, 100 + 40 * (k - 35), reihe5);
-    for (int k = 43; k >= 40; --k) stein(k, 300 + 40 * (k - 39), reihe5);
+    for (int k = 34; k >= 28; --k)
+        stein(k, 100 + 40 * (k - 27), 220);
+    for (int k = 39; k >= 36; --k)
+        stein(k, 100 + 40 * (k - 35), reihe5);
+    for (int k = 43; k >= 40; --k)
+        stein(k, 300 + 40 * (k - 39), reihe5);
 }
 
 void RichteHinweisEin(platform::Textelement& label, const char* text) {
@@ -60,8 +63,12 @@ void THilfeForm::FormCreate() {
     Image1.Lade(p_.titel.Pfad + "sand.bmp");
 }
 
-void THilfeForm::FormShow() { ZeichneGalerie(Image1.Leinwand(), *p_.SpielForm, 340); }
+void THilfeForm::FormShow() {
+    ZeichneGalerie(Image1.Leinwand(), *p_.SpielForm, 340);
+}
 
-void THilfeForm::Image2Click() { p_.app.Schliesse(*this); }
+void THilfeForm::Image2Click() {
+    p_.app.Schliesse(*this);
+}
 
 }  // namespace shell

@@ -18,7 +18,7 @@ class TSpielForm;
 namespace highscore {
 class THSForm;
 class THSEingabeForm;
-}
+}  // namespace highscore
 
 namespace shell {
 

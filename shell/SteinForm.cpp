@@ -34,7 +34,8 @@ TSteinForm::TSteinForm(Programm& p)
       Label1(TextAus(*this, s::Label1, s::Label1Text)),
       Label2(TextAus(*this, s::Label2, s::Label2Text)),
       p_(p) {
-    for (platform::Bildelement* taste : {&Image2, &Image3, &Image4}) taste->transparent = true;
+    for (platform::Bildelement* taste : {&Image2, &Image3, &Image4})
+        taste->transparent = true;
     LadeGetragen(Image2, "pfeil_links.bmp");
     LadeGetragen(Image3, "pfeil_rechts.bmp");
     LadeGetragen(Image4, "ok.bmp");
@@ -54,7 +55,8 @@ void TSteinForm::SucheSteinsaetze() {
     u.SteinsatzZahl = 0;
     for (const std::string& name : platform::SucheEintraege(p_.titel.Pfad, "steine*.bmp")) {
         // The list has room for a hundred; further entries are left out.
-        if (u.SteinsatzZahl == SteinUnit::Max) break;
+        if (u.SteinsatzZahl == SteinUnit::Max)
+            break;
         u.SteinsatzZahl += 1;
         u.Steinsaetze[u.SteinsatzZahl] = name;
     }
@@ -70,7 +72,9 @@ void TSteinForm::ZeigeSteinsatz() {
     Image1.Neuzeichnen();
 }
 
-void TSteinForm::FormShow() { ZeigeSteinsatz(); }
+void TSteinForm::FormShow() {
+    ZeigeSteinsatz();
+}
 
 void TSteinForm::Image2Click() {
     std::int32_t& nr = p_.titel.SteinsatzNr;
@@ -90,6 +94,8 @@ void TSteinForm::Image3Click() {
     ZeigeSteinsatz();
 }
 
-void TSteinForm::Image4Click() { p_.app.Schliesse(*this); }
+void TSteinForm::Image4Click() {
+    p_.app.Schliesse(*this);
+}
 
 }  // namespace shell

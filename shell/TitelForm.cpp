@@ -20,7 +20,9 @@ T& Baue(platform::Fenster& f, const assets::Platz& p) {
 }
 }  // namespace
 
-std::string ErmittlePfad() { return platform::ProgrammVerzeichnis(); }
+std::string ErmittlePfad() {
+    return platform::ProgrammVerzeichnis();
+}
 
 TTitelForm::TTitelForm(Programm& p)
     : platform::Fenster(p.app, "TitelForm"),
@@ -58,10 +60,13 @@ void TTitelForm::Shape2MouseUp(platform::Maustaste, int, int) {
     p_.app.Zeige(*p_.AuswahlForm);
 }
 
-void TTitelForm::Shape3MouseUp(platform::Maustaste, int, int) { p_.app.Zeige(*p_.HSForm); }
+void TTitelForm::Shape3MouseUp(platform::Maustaste, int, int) {
+    p_.app.Zeige(*p_.HSForm);
+}
 
 void TTitelForm::FormKeyUp(int taste) {
-    if (taste == 84) p_.app.Zeige(*p_.HSEingabeForm);
+    if (taste == 84)
+        p_.app.Zeige(*p_.HSEingabeForm);
 }
 
 }  // namespace shell

@@ -1,0 +1,131 @@
+// The whole program headless from start-up through the title screen's hot spots and key to
+// quit: screens in front, cues, error boxes and the written high-score list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Bild.h"
+#include "platform/Dateien.h"
+#include "shell/RahmenForm.h"
+#include "shell/TitelForm.h"
+#include "tests/shell/Sitzung.h"
+
+using Klaenge = std::vector<std::string>;
+
+namespace {
+platform::Bild Lade(const std::string& pfad) {
+    platform::Bild b;
+    platform::LadeBMP(b, pfad);
+    return b;
+}
+}  // namespace
+
+TEST_F(Sitzung, StartZeigtTitelVorSchwarzemRahmenUndSpieltStart) {
+    Starte();
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_TRUE(programm->RahmenForm->Sichtbar());
+    EXPECT_EQ(backend.Klaenge(), Klaenge{"Start"});
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
+    EXPECT_EQ(Bildschirm(), Lade(pfad + "titelbild.bmp"));
+    EXPECT_EQ(programm->titel.Pfad, pfad);
+    EXPECT_EQ(programm->titel.SteinsatzNr, 1);
+}
+
+TEST_F(Sitzung, DieHotspotsUndDieTasteTFuehrenZuIhrenBildschirmen) {
+    Starte();
+    Klicke(87 + 10, 272 + 10);  // high scores
+    EXPECT_EQ(Vorne(), "HSForm");
+    Klicke(536 + 40, 400 + 30);  // close field
+    EXPECT_EQ(Vorne(), "TitelForm");
+
+    backend.TasteHoch('T');
+    EXPECT_EQ(Vorne(), "HSEingabeForm");
+    // The key does nothing while another screen is in front.
+    backend.TasteHoch('T');
+    EXPECT_EQ(Vorne(), "HSEingabeForm");
+    Klicke(536 + 30, 400 + 30);  // OK
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_FALSE(programm->HSEingabeForm->Sichtbar());
+
+    Klicke(384 + 100, 400 + 30, platform::Maustaste::Rechts);  // start, with the right button
+    EXPECT_EQ(Vorne(), "AuswahlForm");
+    EXPECT_EQ(backend.Klaenge(), (Klaenge{"Start", "Hiscore"}));
+}
+
+TEST_F(Sitzung, BeendenSchreibtDieListeUndEndetDasProgramm) {
+    std::filesystem::remove(pfad + "HISCORE.LST");
+    testhilfe::SchreibeDatei(pfad + "hiscore.lst", "Anna\r\n500\r\n01.02.03\r\n");
+    Starte();
+    Klicke(8 + 100, 400 + 30, platform::Maustaste::Mitte);
+    EXPECT_TRUE(backend.Beendet());
+    std::string liste = testhilfe::LiesDatei(pfad + "hiscore.lst");
+    EXPECT_EQ(liste.substr(0, 24), "Anna\r\n500\r\n01.02.03\r\n\r\n0");
+    EXPECT_FALSE(std::filesystem::exists(pfad + "HISCORE.LST"));
+}
+
+TEST_F(Sitzung, EinFehlgeschlagenesSpeichernBeendetNichtUndDerNaechsteVersuchGelingt) {
+    Starte();
+    platform::SetzeSchreibFehler(
+        [](platform::Schreibschritt s) { return s == platform::Schreibschritt::Schreiben; });
+    Klicke(8 + 100, 400 + 30);
+    platform::SetzeSchreibFehler({});
+    EXPECT_FALSE(backend.Beendet());
+    ASSERT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_EQ(Vorne(), "TitelForm");
+    Klicke(8 + 100, 400 + 30);
+    EXPECT_TRUE(backend.Beendet());
+}
+
+TEST_F(Sitzung, FehlendesTitelbildMeldetUndLaesstHotspotsArbeiten) {
+    std::filesystem::remove(pfad + "titelbild.bmp");
+    Starte();
+    EXPECT_EQ(backend.Fehlermeldungen(), Klaenge{"Datei " + pfad +
+                                                 "titelbild.bmp kann nicht ge\xC3\xB6"
+                                                 "ffnet werden"});
+    EXPECT_EQ(backend.Klaenge(), Klaenge{"Start"});
+    EXPECT_FALSE(programm->RahmenForm->Sichtbar());
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_EQ(Bildschirm().Pixel(320, 240), platform::Systemfarbe);
+    backend.TasteHoch('T');
+    EXPECT_EQ(Vorne(), "HSEingabeForm");
+}
+
+TEST_F(Sitzung, FehlendeBestenlisteBeimStartLaesstSteinsatzNrNull) {
+    std::filesystem::remove(pfad + "HISCORE.LST");
+    Starte();
+    EXPECT_EQ(backend.Fehlermeldungen(), Klaenge{"Datei nicht gefunden"});
+    EXPECT_EQ(programm->titel.SteinsatzNr, 0);
+    EXPECT_EQ(programm->titel.Pfad, pfad);
+    // Quitting writes the table as it stands, creating the file.
+    Klicke(8 + 100, 400 + 30);
+    EXPECT_TRUE(backend.Beendet());
+    EXPECT_TRUE(std::filesystem::exists(pfad + "HISCORE.LST"));
+}
+
+TEST_F(Sitzung, FehlendeSteineBeimStartLassenDenTitelVorn) {
+    std::filesystem::remove(pfad + "steine1.bmp");
+    Starte();
+    Klicke(500, 430);
+    EXPECT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_FALSE(programm->AuswahlForm->Sichtbar());
+}
+
+TEST_F(Sitzung, ZweiStartsLadenDieSteineNeuUndZeigenDieselbeAuswahl) {
+    Starte();
+    StarteSpiel(2);
+    EXPECT_EQ(Vorne(), "SpielForm");
+    // A different strip in the game screen is replaced by the next start.
+    SpielForm().Steine.bild = platform::Bild(10, 10);
+    Klicke(520 + 50, 6 + 20);  // end with 0 points: the title at once
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_TRUE(programm->AuswahlForm->Sichtbar());
+    Klicke(500, 430);
+    EXPECT_EQ(Vorne(), "AuswahlForm");
+    EXPECT_EQ(SpielForm().Steine.bild.Breite(), 2000);
+    // The title screen came back without a second "Start" cue.
+    Klaenge klaenge = backend.Klaenge();
+    EXPECT_EQ(klaenge.front(), "Start");
+    EXPECT_EQ(std::count(klaenge.begin(), klaenge.end(), "Start"), 1);
+}
