@@ -206,4 +206,28 @@ TEST_F(Brett, HoehereEbeneDecktDenRahmen) {
     EXPECT_EQ(brett.stift.breite, 2);  // drawn all the same
 }
 
+TEST_F(Brett, KleinerHintergrundZeigtDenPassendenAusschnitt) {
+    // Every cell taken, one marked: a smaller background gives a smaller board that shows
+    // exactly the top-left part of the full one.
+    for (int ebene = 1; ebene <= 4; ++ebene)
+        for (int i = 0; i < game::ZellenJeEbene; ++i)
+            s.Feld[ebene - 1][i] = 1 + (i + ebene) % 43;
+    s.Gewaehlt = s.Zelle(4, 2, 2), s.GewEbene = 4, s.GewZeile = 2, s.GewSpalte = 2;
+    s.Punkte = 98765;
+    Zeichne();
+    const Bild voll = brett;
+    for (auto [breite, hoehe] : {std::pair{300, 200}, {150, 30}, {1, 1}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << breite << "x" << hoehe);
+        const Bild klein = Hintergrund(breite, hoehe);
+        display::ZeichneFeld(
+            brett, s,
+            {klein, schatten, schattenMaske, blanko, blankoMaske, steine, zahlen, zahlenMaske});
+        ASSERT_EQ(brett.Breite(), breite);
+        ASSERT_EQ(brett.Hoehe(), hoehe);
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x)
+                ASSERT_EQ(brett.Pixel(x, y), voll.Pixel(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
