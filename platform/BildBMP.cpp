@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -157,6 +158,9 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
 }
 
 void LadeBMP(Bild& ziel, const unsigned char* daten, std::size_t groesse) {
+    if (!daten || groesse > static_cast<std::size_t>(INT_MAX)) {
+        throw Ungueltig();
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(daten, static_cast<int>(groesse));
     if (!rw) {
         throw Ungueltig();
