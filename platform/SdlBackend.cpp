@@ -112,6 +112,10 @@ class SdlBackend : public Backend {
 public:
     explicit SdlBackend(const std::string& titel) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A card game has no reason to hold off the screen saver, and the error box taking the
+        // focus must not minimize the game window behind it.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw Fehler(std::string("Die Grafik kann nicht gestartet werden: ") + SDL_GetError());
         }

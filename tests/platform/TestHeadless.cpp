@@ -150,4 +150,19 @@ TEST(Headless, WithoutAThreadTheTestDrivesTheApplicationStepByStep) {
     EXPECT_FALSE(app.Beendet());
 }
 
+TEST(HeadlessDeathTest, TestSideCallFromAHandlerFailsInsteadOfHanging) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Headless h;
+            Anwendung app(h);
+            Fenster haupt(app, "Haupt");
+            haupt.BeiTasteHoch = [&](int) { h.Klicke(1, 1); };
+            app.SetzeHauptfenster(haupt);
+            h.Starte([&] { app.Lauf(); });
+            h.TasteHoch('A');
+        },
+        "called the test side");
+}
+
 }  // namespace
