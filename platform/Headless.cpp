@@ -137,7 +137,12 @@ void Headless::PruefeTestfaden() const {
 
 void Headless::Starte(std::function<void()> programm) {
     std::unique_lock lock(mutex_);
-    PLATFORM_PRUEFE(!faden_.joinable(), "Headless::Starte called twice");
+    PLATFORM_PRUEFE(!faden_.joinable(), "Headless::Starte while a program runs");
+    // A fresh program after Beende: the clock goes on, input and the end are forgotten.
+    warteschlange_.clear();
+    auftraege_.clear();
+    abschalten_ = false;
+    beendet_ = false;
     laeuft_ = true;
     ruhig_ = false;
     faden_ = std::thread([this, programm = std::move(programm)] {

@@ -52,7 +52,7 @@ public:
     std::vector<std::string> Fehlermeldungen();  // texts of the error boxes shown
     void LeereProtokolle();                      // forget cues and error boxes so far
     // Ends a program still running and joins its thread, as the destructor does; for fixtures
-    // whose screens must outlive the program's thread.
+    // whose screens must outlive the program's thread. Starte may then run a new program.
     void Beende();
 
 private:

@@ -123,6 +123,26 @@ TEST(Headless, DestructorEndsAProgramStillRunning) {
     EXPECT_TRUE(app.Beendet());
 }
 
+TEST(Headless, AfterBeendeAFreshProgramRunsOnTheSameClock) {
+    Headless h;
+    std::vector<std::string> protokoll;
+    for (const char* name : {"erstes", "zweites"}) {
+        SCOPED_TRACE(name);
+        Anwendung app(h);
+        Fenster haupt(app, "Haupt");
+        haupt.BeiTasteHoch = [&](int) { protokoll.push_back(name); };
+        app.SetzeHauptfenster(haupt);
+        h.Starte([&] { app.Lauf(); });
+        EXPECT_FALSE(h.Beendet());
+        h.Vergehe(100);
+        h.TasteHoch('A');
+        h.Beende();
+        EXPECT_TRUE(h.Beendet());
+    }
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"erstes", "zweites"}));
+    EXPECT_EQ(h.JetztMs(), 200);
+}
+
 TEST(Headless, WithoutAThreadTheTestDrivesTheApplicationStepByStep) {
     Headless h;
     Anwendung app(h);
