@@ -10,8 +10,8 @@ namespace platform {
 
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int Kanaele = 2;
+constexpr int Rate = Klang::Rate;
+constexpr int Kanaele = Klang::Kanaele;
 
 // The stand-in for a missing wave file: 120 ms of a soft 880 Hz tone with short ramps, so
 // that it starts and ends without a click.

@@ -22,6 +22,12 @@ public:
     // missing or unreadable file plays a short beep instead.
     void Spiele(const std::string& pfad);
     bool Stumm() const { return geraet_ == 0; }
+    // Bytes still waiting to be played (tests).
+    Uint32 Wartend() const { return geraet_ == 0 ? 0 : SDL_GetQueuedAudioSize(geraet_); }
+    // The device's format: 16-bit stereo at 44.1 kHz.
+    static constexpr int Rate = 44100;
+    static constexpr int Kanaele = 2;
+    static constexpr Uint32 BytesJeSekunde = Rate * Kanaele * 2;
 
 private:
     const std::vector<Uint8>* Lade(const std::string& pfad);
