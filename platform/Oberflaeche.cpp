@@ -337,9 +337,9 @@ void Anwendung::ZeigeModal(Fenster& f) {
     Neuzeichnen();
     while (!f.schliessenAngefordert_ && !beendet_)
         PumpeEinmal();
-    // The screen may have been destroyed only together with the application; it is alive here.
     --f.modal_;
-    modalStapel_.erase(std::find(modalStapel_.begin(), modalStapel_.end(), &f));
+    // The innermost entry is this run's, should the screen be in an outer run as well.
+    modalStapel_.erase(std::find(modalStapel_.rbegin(), modalStapel_.rend(), &f).base() - 1);
     f.schliessenAngefordert_ = false;
     Verberge(f);
 }
