@@ -49,6 +49,7 @@ THilfeForm::THilfeForm(Programm& p)
       p_(p) {
     RichteHinweisEin(Label1, h::Label1Text);
     Label1.autoGroesse = true;
+    Label1.SetzeText(h::Label1Text);
     RichteHinweisEin(Label2, h::Label2Text);
     Label2.umbruch = true;
     Image2.transparent = true;
