@@ -63,3 +63,75 @@ warte_ende() {  # waits up to 10 s for the game to end
     for _ in $(seq 100); do kill -0 "$SPID" 2>/dev/null || { wait "$SPID"; SPID=""; return 0; }; sleep 0.1; done
     fehler "the game did not end"
 }
+
+# --- Screens compared as PPM screenshots through bild.py (standard-library Python).
+BILDPY="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/bild.py"
+bild() { /usr/bin/python3 "$BILDPY" "$@"; }
+
+schnappe() {  # schnappe <name>: the whole display as $ARBEIT/<name>.ppm
+    import -window root -depth 8 "ppm:$ARBEIT/$1.ppm"
+}
+
+druecke() {  # druecke <x> <y> [button]: a click at screen-area coordinates, without waiting
+    xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
+}
+
+pruefe_fehlerfenster() {  # fails when a second window carries the game's name: an error box
+    local n
+    n=$(xwininfo -root -tree | grep -c '"Mahjong"' || true)
+    [ "$n" -le 1 ] || fehler "an error box appeared ($n windows named Mahjong)"
+}
+
+warte_auf_bild() {  # warte_auf_bild <name> <before>: polls until the display differs from
+    # <before>.ppm and then holds still for a moment; the new screen stays in <name>.ppm
+    local _
+    for _ in $(seq 80); do
+        schnappe "$1"
+        if ! cmp -s "$ARBEIT/$1.ppm" "$ARBEIT/$2.ppm"; then
+            cp "$ARBEIT/$1.ppm" "$ARBEIT/.ruhe.ppm"
+            sleep 0.1
+            schnappe "$1"
+            if cmp -s "$ARBEIT/$1.ppm" "$ARBEIT/.ruhe.ppm"; then
+                pruefe_fehlerfenster
+                return 0
+            fi
+        fi
+        pruefe_fehlerfenster
+        sleep 0.05
+    done
+    fehler "the screen did not change after $2"
+}
+
+schritt() {  # schritt <name> <before> <x> <y> [button]: click, then wait for the new screen
+    druecke "$3" "$4" "${5:-1}"
+    warte_auf_bild "$1" "$2"
+}
+
+bleibt() {  # bleibt <name> <before> <x> <y>: click; the screen must not change
+    druecke "$3" "$4"
+    sleep 0.5
+    schnappe "$1"
+    pruefe_fehlerfenster
+    cmp -s "$ARBEIT/$1.ppm" "$ARBEIT/$2.ppm" || fehler "the screen changed after a click at $3,$4"
+}
+
+leere_bestenliste() {  # the list of ten placeholders beside the program copy
+    local _
+    : >"$ARBEIT/spiel/HISCORE.LST"
+    for _ in $(seq 10); do printf -- '---\r\n0\r\n00.00.00\r\n' >>"$ARBEIT/spiel/HISCORE.LST"; done
+}
+
+warte_auf_datei() {  # warte_auf_datei <name> <picture.bmp>: polls up to 20 s until the screen
+    # shows the picture unscaled at its place; the screen stays in <name>.ppm
+    local _
+    for _ in $(seq 100); do
+        schnappe "$1"
+        if bild gleich "$ARBEIT/$1.ppm" $OX $OY "$2" 0 0 0 0 640 480 >/dev/null; then
+            pruefe_fehlerfenster
+            return 0
+        fi
+        pruefe_fehlerfenster
+        sleep 0.2
+    done
+    fehler "the screen does not show $(basename "$2")"
+}

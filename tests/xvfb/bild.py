@@ -1,0 +1,289 @@
+#!/usr/bin/python3
+# Picture checks for the real-window scripts (spielweg.sh, markierung.sh, tools/screenshots.sh):
+# reads PPM screenshots and the BMP files beside the program, finds tiles on the board by
+# their faces, and checks outlines. Standard library only.
+import sys
+
+ROT = (255, 0, 0)
+BLAU = (0, 0, 255)
+WEISS = (255, 255, 255)
+
+
+class Bild:
+    def __init__(self, breite, hoehe, daten, ox=0, oy=0):
+        self.breite, self.hoehe, self.daten = breite, hoehe, daten
+        self.ox, self.oy = ox, oy  # where the 640x480 screen stands in the picture
+
+    def pixel(self, x, y):
+        x += self.ox
+        y += self.oy
+        if not (0 <= x < self.breite and 0 <= y < self.hoehe):
+            return None
+        i = 3 * (y * self.breite + x)
+        return tuple(self.daten[i:i + 3])
+
+    def reihe(self, x, y, w):
+        """The bytes of w pixels from (x, y), or None where that leaves the picture."""
+        x += self.ox
+        y += self.oy
+        if not (0 <= x and x + w <= self.breite and 0 <= y < self.hoehe):
+            return None
+        i = 3 * (y * self.breite + x)
+        return self.daten[i:i + 3 * w]
+
+
+def lies_ppm(datei, ox=0, oy=0):
+    with open(datei, "rb") as f:
+        roh = f.read()
+    felder, pos = [], 0
+    while len(felder) < 4:
+        while roh[pos:pos + 1].isspace():
+            pos += 1
+        if roh[pos:pos + 1] == b"#":
+            pos = roh.index(b"\n", pos) + 1
+            continue
+        ende = pos
+        while not roh[ende:ende + 1].isspace():
+            ende += 1
+        felder.append(roh[pos:ende])
+        pos = ende
+    if felder[0] != b"P6" or int(felder[3]) not in (255, 65535):
+        raise SystemExit(f"{datei}: not a P6 picture")
+    breite, hoehe = int(felder[1]), int(felder[2])
+    pos += 1
+    daten = roh[pos:pos + 3 * breite * hoehe * (1 if int(felder[3]) == 255 else 2)]
+    if int(felder[3]) == 65535:
+        daten = daten[0::2]  # 16-bit samples, high byte first
+    return Bild(breite, hoehe, daten, ox, oy)
+
+
+def lies_bmp(datei):
+    with open(datei, "rb") as f:
+        roh = f.read()
+    if roh[:2] != b"BM":
+        raise SystemExit(f"{datei}: not a BMP")
+    n = lambda at, k: int.from_bytes(roh[at:at + k], "little", signed=True)
+    anfang, breite, hoehe, tiefe = n(10, 4), n(18, 4), n(22, 4), n(28, 2)
+    if tiefe not in (24, 32) or n(30, 4) not in (0, 3):
+        raise SystemExit(f"{datei}: only uncompressed 24/32-bit BMPs")
+    von_oben = hoehe < 0
+    hoehe = abs(hoehe)
+    b = tiefe // 8
+    zeile = (breite * b + 3) // 4 * 4
+    daten = bytearray(3 * breite * hoehe)
+    for y in range(hoehe):
+        q = anfang + (y if von_oben else hoehe - 1 - y) * zeile
+        reihe = roh[q:q + b * breite]
+        i = 3 * breite * y
+        # Stored blue, green, red: turned around a channel at a time.
+        for k in range(3):
+            daten[i + k:i + 3 * breite:3] = reihe[2 - k::b]
+    return Bild(breite, hoehe, bytes(daten))
+
+
+def lies(datei, ox=0, oy=0):
+    return lies_bmp(datei) if datei.lower().endswith(".bmp") else lies_ppm(datei, ox, oy)
+
+
+# --- the board ---------------------------------------------------------------------------
+
+def lies_level(datei):
+    """Places of a layout as feld[ebene][zeile][spalte] (ebene 1..4), from its data lines."""
+    with open(datei, "rb") as f:
+        zeilen = f.read().decode("latin-1").replace("\r\n", "\n").split("\n")
+    daten = [z for z in zeilen if z and not z.startswith(";")]
+    feld = [[[0] * 14 for _ in range(8)] for _ in range(5)]
+    for i, z in enumerate(daten[:32]):
+        for s in range(14):
+            feld[1 + i // 8][i % 8][s] = 1 if z[s] == "1" else 0
+    return feld
+
+
+def face(ebene, zeile, spalte):
+    return 40 + 5 * (ebene - 1) + 40 * spalte, 65 - 5 * (ebene - 1) + 50 * zeile
+
+
+def passt(a, b):
+    return a == b or (36 <= a <= 39 and 36 <= b <= 39) or (40 <= a <= 43 and 40 <= b <= 43)
+
+
+def erkenne(bild, streifen, fx, fy):
+    """The kind whose face shows at (fx, fy): (kind, share of equal pixels), or (0, share)."""
+    # Inside the face's own edges: neighbours' walls reach 2 pixels into it.
+    punkte = [(x, y) for y in range(2, 46, 2) for x in range(2, 38, 2)]
+    werte = []
+    for art in range(1, min(43, streifen.breite // 40) + 1):
+        gleich = sum(1 for x, y in punkte
+                     if bild.pixel(fx + x, fy + y) == streifen.pixel((art - 1) * 40 + x, y))
+        werte.append((gleich / len(punkte), art))
+    werte.sort(reverse=True)
+    anteil, art = werte[0]
+    zweiter = werte[1][0] if len(werte) > 1 else 0
+    if anteil >= 0.9 and anteil - zweiter >= 0.1:
+        return art, anteil
+    return 0, anteil
+
+
+def steine(bild, streifen, feld):
+    """Topmost tiles of a fresh board: (ebene, zeile, spalte, frei, art, fx, fy)."""
+    r = []
+    for z in range(8):
+        for s in range(14):
+            for e in (4, 3, 2, 1):
+                if not feld[e][z][s]:
+                    continue
+                frei = s in (0, 13) or not feld[e][z][s - 1] or not feld[e][z][s + 1]
+                # Only tiles no higher tile overlaps: their faces show whole.
+                bedeckt = any(feld[h][zz][ss] for h in range(e + 1, 5)
+                              for zz in range(max(z - 1, 0), min(z + 2, 8))
+                              for ss in range(max(s - 1, 0), min(s + 2, 14)))
+                fx, fy = face(e, z, s)
+                art = 0 if bedeckt else erkenne(bild, streifen, fx, fy)[0]
+                r.append((e, z, s, frei, art, fx, fy))
+                break
+    return r
+
+
+def brett(args):
+    """brett <screenshot> <ox> <oy> <steine.bmp> <level.txt>: prints the moves found:
+    paar x1 y1 x2 y2 (two free tiles of matching kinds, boxes apart if possible),
+    unpassend x1 y1 x2 y2 (two free tiles that do not match), blockiert x y, and
+    frei x y art for every free tile whose face was recognised."""
+    bild = lies(args[0], int(args[1]), int(args[2]))
+    streifen = lies_bmp(args[3])
+    alle = steine(bild, streifen, lies_level(args[4]))
+    frei = [t for t in alle if t[3] and t[4]]
+    mitte = lambda t: f"{t[5] + 20} {t[6] + 25}"
+    paare = [(a, b) for i, a in enumerate(frei) for b in frei[i + 1:] if passt(a[4], b[4])]
+    # Animation boxes that do not overlap: more than one column or row apart.
+    paare.sort(key=lambda p: abs(p[0][2] - p[1][2]) < 2 and abs(p[0][1] - p[1][1]) < 2)
+    if paare:
+        a, b = paare[0]
+        print(f"paar {mitte(a)} {mitte(b)} {a[1]} {a[2]} {b[1]} {b[2]}")
+    for i, a in enumerate(frei):
+        b = next((b for b in frei[i + 1:] if not passt(a[4], b[4])), None)
+        if b:
+            print(f"unpassend {mitte(a)} {mitte(b)}")
+            break
+    gesperrt = next((t for t in alle if not t[3]), None)
+    if gesperrt:
+        print(f"blockiert {mitte(gesperrt)}")
+    for t in frei:
+        print(f"frei {mitte(t)} {t[4]}")
+
+
+def oberster(args):
+    """oberster <level.txt> <zeile> <spalte>: layer and face corner of the topmost place of
+    that cell on a fresh board: "ebene fx fy"."""
+    feld = lies_level(args[0])
+    z, s = int(args[1]), int(args[2])
+    e = next((e for e in (4, 3, 2, 1) if feld[e][z][s]), 0)
+    if not e:
+        raise SystemExit(f"no place at row {z}, column {s}")
+    print(e, *face(e, z, s))
+
+
+def umriss(links, oben, rechts, unten):
+    """The 1-pixel path of an outline from (links, oben) to (rechts, unten), exclusive."""
+    p = set()
+    for x in range(links, rechts):
+        p.add((x, oben))
+        p.add((x, unten - 1))
+    for y in range(oben, unten):
+        p.add((links, y))
+        p.add((rechts - 1, y))
+    return p
+
+
+def rahmen(args):
+    """rahmen <before> <after> <ox> <oy> <fx> <fy>: the red mark frame of the tile whose face
+    is at (fx, fy) shows in <after> and did not in <before>; the face inside is unchanged."""
+    ox, oy, fx, fy = map(int, args[2:6])
+    vorher, nachher = lies(args[0], ox, oy), lies(args[1], ox, oy)
+    pfad = umriss(fx + 1, fy - 1, fx + 40, fy + 48)
+    falsch = [p for p in pfad if nachher.pixel(*p) != ROT]
+    neu = sum(1 for p in pfad if vorher.pixel(*p) != ROT)
+    innen = [(fx + x, fy + y) for x in range(4, 36, 3) for y in range(4, 44, 3)]
+    anders = [p for p in innen if nachher.pixel(*p) != vorher.pixel(*p)]
+    if falsch or neu < len(pfad) * 0.9 or anders:
+        raise SystemExit(f"mark frame at face {fx},{fy}: {len(falsch)} path pixels not red "
+                         f"(e.g. {falsch[:3]}), {neu}/{len(pfad)} new, "
+                         f"{len(anders)} face pixels changed")
+
+
+def kaesten(args):
+    """kaesten <screenshot> <ox> <oy> <x1> <y1> <x2> <y2> [weg]: the first animation box
+    (50x60 at x1,y1) outlined red, the second blue; with "weg" both outlines are gone."""
+    bild = lies(args[0], int(args[1]), int(args[2]))
+    x1, y1, x2, y2 = map(int, args[3:7])
+    weg = len(args) > 7 and args[7] == "weg"
+    zweiter = umriss(x2, y2, x2 + 50, y2 + 60)
+    # The second box, drawn later, covers the first where they overlap.
+    im_zweiten = lambda p: x2 - 1 <= p[0] <= x2 + 50 and y2 - 1 <= p[1] <= y2 + 60
+    erster = {p for p in umriss(x1, y1, x1 + 50, y1 + 60) if not im_zweiten(p)}
+    for name, pfad, farbe in (("first", erster, ROT), ("second", zweiter, BLAU)):
+        treffer = sum(1 for p in pfad if bild.pixel(*p) == farbe)
+        if weg and treffer > len(pfad) * 0.1:
+            raise SystemExit(f"{name} animation box still outlined: {treffer}/{len(pfad)}")
+        if not weg and treffer != len(pfad):
+            raise SystemExit(f"{name} animation box: {treffer}/{len(pfad)} outline pixels "
+                             f"{farbe}")
+
+
+def pixel(args):
+    """pixel <picture> <x> <y> [ox oy]: prints r,g,b."""
+    ox, oy = (int(args[3]), int(args[4])) if len(args) > 4 else (0, 0)
+    p = lies(args[0], ox, oy).pixel(int(args[1]), int(args[2]))
+    print(",".join(map(str, p)))
+
+
+def gleich(args):
+    """gleich <a> <ox> <oy> <b> <ox> <oy> <x> <y> <w> <h>: the two pictures agree in the area;
+    prints how many pixels differ and fails if any does."""
+    a = lies(args[0], int(args[1]), int(args[2]))
+    b = lies(args[3], int(args[4]), int(args[5]))
+    x0, y0, w, h = map(int, args[6:10])
+    anders = 0
+    for y in range(y0, y0 + h):
+        if a.reihe(x0, y, w) != b.reihe(x0, y, w):
+            anders += sum(1 for x in range(x0, x0 + w) if a.pixel(x, y) != b.pixel(x, y))
+    print(anders)
+    if anders:
+        raise SystemExit(1)
+
+
+def weiss(args):
+    """weiss <screenshot> <ox> <oy> <background.bmp> <x> <y> <w> <h>: prints how many pixels of
+    the area are pure white where the background is not (text drawn in white)."""
+    bild = lies(args[0], int(args[1]), int(args[2]))
+    grund = lies_bmp(args[3])
+    x0, y0, w, h = map(int, args[4:8])
+    print(sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+              if bild.pixel(x, y) == WEISS and grund.pixel(x, y) != WEISS))
+
+
+def farbe(args):
+    """farbe <screenshot> <ox> <oy> <r,g,b> <x> <y> <w> <h>: prints how many pixels of the
+    area have that colour."""
+    bild = lies(args[0], int(args[1]), int(args[2]))
+    soll = tuple(map(int, args[3].split(",")))
+    x0, y0, w, h = map(int, args[4:8])
+    print(sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w) if bild.pixel(x, y) == soll))
+
+
+def schwarz(args):
+    """schwarz <screenshot> <x> <y> <w> <h>: fails unless the area is all black."""
+    bild = lies(args[0])
+    x0, y0, w, h = map(int, args[1:5])
+    anders = [(x, y) for y in range(y0, y0 + h, 3) for x in range(x0, x0 + w, 3)
+              if bild.pixel(x, y) != (0, 0, 0)]
+    if anders:
+        raise SystemExit(f"not black at {anders[:3]}")
+
+
+if __name__ == "__main__":
+    befehle = {f.__name__: f for f in (brett, oberster, rahmen, kaesten, pixel, gleich, weiss,
+                                               farbe, schwarz)}
+    if len(sys.argv) < 2 or sys.argv[1] not in befehle:
+        raise SystemExit("usage: bild.py " + "|".join(befehle) + " ...")
+    befehle[sys.argv[1]](sys.argv[2:])
