@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,11 +217,10 @@ TEST_P(Titelbild, ZeigtDenTitelMitOderOhneBildUndBeendetSich) {
     } else {
         // Unscaled at the top left; a smaller picture leaves the face colour beside it.
         const platform::Bild datei = Lade(pfad + "titelbild.bmp");
-        EXPECT_EQ(bild.Pixel(7, 9), datei.Pixel(7, 9));
-        EXPECT_EQ(bild.Pixel(datei.Breite() - 1, datei.Hoehe() - 1),
-                  datei.Pixel(datei.Breite() - 1, datei.Hoehe() - 1));
-        EXPECT_EQ(bild.Pixel(639, 479),
-                  f.schaden == Schaden::Klein ? platform::Systemfarbe : datei.Pixel(639, 479));
+        platform::Bild erwartet(640, 480, platform::Systemfarbe);
+        platform::Uebertrage(erwartet, 0, 0, datei.Breite(), datei.Hoehe(), datei, 0, 0,
+                             platform::Transfer::Kopieren);
+        EXPECT_EQ(bild, erwartet);
     }
     Verlasse();
 }
@@ -472,7 +472,7 @@ TEST_P(Leveldatei, DasSpielBleibtStehenUndDasEndfeldFuehrtZumTitel) {
     const Levelfall f = GetParam();
     const std::string datei = pfad + "level9.txt";
     const std::string ganz = testhilfe::LiesDatei(datei);
-    std::string halb = ganz.substr(0, ganz.size() / 2);
+    const std::string halb = ganz.substr(0, ganz.size() / 2);
     switch (f.schaden) {
         case Schaden::Fehlt:
             fs::remove(datei);
@@ -493,28 +493,29 @@ TEST_P(Leveldatei, DasSpielBleibtStehenUndDasEndfeldFuehrtZumTitel) {
         // No places: an empty board, dealt and drawn.
         EXPECT_EQ(BesetzteZellen(Spiel()), 0);
         EXPECT_EQ(SpielForm().Label1.text, "0");
-    } else if (f.schaden == Schaden::Fehlt) {
-        EXPECT_EQ(BesetzteZellen(Spiel()), 0);
-        EXPECT_EQ(SpielForm().Label1.text, "Label1");
+        EXPECT_EQ(Bildschirm().Pixel(320, 240), Lade(pfad + "hg1.bmp").Pixel(320, 240));
     } else {
+        // The game stopped before its first drawing: the blank board picture, the caption of
+        // the screen's design.
+        EXPECT_EQ(Bildschirm(), platform::Bild(640, 480, platform::Weiss));
+        EXPECT_EQ(SpielForm().Label1.text, "Label1");
+    }
+    if (f.schaden == Schaden::Fehlt) {
+        EXPECT_EQ(BesetzteZellen(Spiel()), 0);
+    }
+    if (f.schaden == Schaden::Halb) {
         // The places read before the cut line stay, undealt.
         int einsen = 0;
-        std::size_t anfang = 0;
-        while (anfang < halb.size()) {
-            std::size_t ende = halb.find('\r', anfang);
-            if (ende == std::string::npos)
-                ende = halb.size();
-            if (halb[anfang] != ';')
-                einsen +=
-                    int(std::count(halb.begin() + long(anfang), halb.begin() + long(ende), '1'));
-            anfang = ende + 2;
+        std::istringstream zeilen(halb);
+        for (std::string z; std::getline(zeilen, z);) {
+            if (!z.starts_with(";"))
+                einsen += int(std::count(z.begin(), z.end(), '1'));
         }
         ASSERT_GT(einsen, 0);
         EXPECT_EQ(BesetzteZellen(Spiel()), einsen);
         for (const auto& ebene : Spiel().Feld)
             for (int v : ebene)
                 EXPECT_TRUE(v == 0 || v == 1);
-        EXPECT_EQ(SpielForm().Label1.text, "Label1");
     }
     backend.LeereProtokolle();
     Klicke(320, 240);  // a press on the board
