@@ -377,7 +377,7 @@ def main():
     datum = subprocess.run(["date"], capture_output=True, text=True).stdout.strip()
     kerne = subprocess.run(["nproc"], capture_output=True, text=True).stdout.strip()
     print(f"Measured {datum} on {kerne} × {modell}; load average {last_vorher} at the start, "
-          f"{last()} at the end; build {os.path.basename(bau)} (RelWithDebInfo).")
+          f"{last()} at the end; RelWithDebInfo build with MAHJONG_STARTZEIT=ON.")
     print()
     print("| What | Measured | Target | Result |")
     print("|---|---|---|---|")
