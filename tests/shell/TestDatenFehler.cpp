@@ -64,6 +64,14 @@ std::string BildfallName(const ::testing::TestParamInfo<Bildfall>& i) {
     return Name(i.param.schaden);
 }
 
+// Readable parameters in failure messages.
+void PrintTo(Schaden s, std::ostream* o) {
+    *o << Name(s);
+}
+void PrintTo(const Bildfall& f, std::ostream* o) {
+    *o << Name(f.schaden);
+}
+
 const std::string Ungueltig = "Bitmap ist ung\xC3\xBCltig";
 std::string NichtZuOeffnen(const std::string& datei) {
     return "Datei " + datei +
@@ -466,6 +474,10 @@ struct Levelfall {
     Texte fehler;  // the error boxes
 };
 
+void PrintTo(const Levelfall& f, std::ostream* o) {
+    *o << Name(f.schaden);
+}
+
 class Leveldatei : public DatenFehler, public ::testing::WithParamInterface<Levelfall> {};
 
 TEST_P(Leveldatei, DasSpielBleibtStehenUndDasEndfeldFuehrtZumTitel) {
@@ -550,6 +562,10 @@ struct Listenfall {
     int gelesen;                     // ranks with their score read
     std::string gespeichert;         // the file after quitting
 };
+
+void PrintTo(const Listenfall& f, std::ostream* o) {
+    *o << Name(f.schaden);
+}
 
 class Listendatei : public DatenFehler, public ::testing::WithParamInterface<Listenfall> {};
 
@@ -663,8 +679,8 @@ TEST(KlangGeraet, BeschaedigteWellenDateienSpielenOhneFehler) {
 
 // --- Writing HISCORE.LST fails at one of its steps.
 
-std::string SchrittName(const ::testing::TestParamInfo<platform::Schreibschritt>& i) {
-    switch (i.param) {
+std::string SchrittName(platform::Schreibschritt s) {
+    switch (s) {
         case platform::Schreibschritt::Oeffnen:
             return "Oeffnen";
         case platform::Schreibschritt::Schreiben:
@@ -676,6 +692,16 @@ std::string SchrittName(const ::testing::TestParamInfo<platform::Schreibschritt>
     }
     return "?";
 }
+
+}  // namespace
+
+namespace platform {
+void PrintTo(Schreibschritt s, std::ostream* o) {
+    *o << SchrittName(s);
+}
+}  // namespace platform
+
+namespace {
 
 class Schreibfehler : public DatenFehler,
                       public ::testing::WithParamInterface<platform::Schreibschritt> {
@@ -753,6 +779,6 @@ INSTANTIATE_TEST_SUITE_P(Schritte, Schreibfehler,
                                            platform::Schreibschritt::Schreiben,
                                            platform::Schreibschritt::Flush,
                                            platform::Schreibschritt::Umbenennen),
-                         SchrittName);
+                         [](const auto& i) { return SchrittName(i.param); });
 
 }  // namespace

@@ -197,18 +197,20 @@ def umriss(links, oben, rechts, unten):
 
 def rahmen(args):
     """rahmen <before> <after> <ox> <oy> <fx> <fy>: the red mark frame of the tile whose face
-    is at (fx, fy) shows in <after> and did not in <before>; the face inside is unchanged."""
+    is at (fx, fy) shows in <after>: the rectangle (fx+1, fy-1)-(fx+40, fy+48) drawn with a
+    2-pixel pen, its path and the ring just outside it red; the rings beside that band are as
+    in <before>, so the frame stands exactly there."""
     ox, oy, fx, fy = map(int, args[2:6])
     vorher, nachher = lies(args[0], ox, oy), lies(args[1], ox, oy)
-    pfad = umriss(fx + 1, fy - 1, fx + 40, fy + 48)
-    falsch = [p for p in pfad if nachher.pixel(*p) != ROT]
-    neu = sum(1 for p in pfad if vorher.pixel(*p) != ROT)
-    innen = [(fx + x, fy + y) for x in range(4, 36, 3) for y in range(4, 44, 3)]
-    anders = [p for p in innen if nachher.pixel(*p) != vorher.pixel(*p)]
-    if falsch or neu < len(pfad) * 0.9 or anders:
-        raise SystemExit(f"mark frame at face {fx},{fy}: {len(falsch)} path pixels not red "
-                         f"(e.g. {falsch[:3]}), {neu}/{len(pfad)} new, "
-                         f"{len(anders)} face pixels changed")
+    band = umriss(fx + 1, fy - 1, fx + 40, fy + 48) | umriss(fx, fy - 2, fx + 41, fy + 49)
+    daneben = umriss(fx + 2, fy, fx + 39, fy + 47) | umriss(fx - 1, fy - 3, fx + 42, fy + 50)
+    falsch = sorted(p for p in band if nachher.pixel(*p) != ROT)
+    neu = sum(1 for p in band if vorher.pixel(*p) != ROT)
+    anders = sorted(p for p in daneben if nachher.pixel(*p) != vorher.pixel(*p))
+    if falsch or neu < len(band) * 0.9 or anders:
+        raise SystemExit(f"mark frame at face {fx},{fy}: {len(falsch)} band pixels not red "
+                         f"(e.g. {falsch[:3]}), {neu}/{len(band)} new, {len(anders)} pixels "
+                         f"beside the band changed (e.g. {anders[:3]})")
 
 
 def kaesten(args):
