@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
@@ -107,30 +108,77 @@ struct FlaecheFrei {
 };
 using Flaeche = std::unique_ptr<SDL_Surface, FlaecheFrei>;
 
+// The game's own pictures are plain uncompressed 24-bit files. They are read row by row
+// straight into the picture, which spares SDL's two full-size surfaces (start-up time and
+// peak memory); every other kind goes through SDL. False leaves rw at its start. The header
+// has passed KopfGueltig, so every row lies within the file.
+bool LadeDirekt(Bild& neu, SDL_RWops* rw) {
+    unsigned char k[54] = {};
+    const bool passt = SDL_RWread(rw, k, 1, sizeof k) == sizeof k && Lies32(k + 14) >= 40 &&
+                       Lies16(k + 26) == 1 && Lies16(k + 28) == 24 && Lies32(k + 30) == 0;
+    if (!passt) {
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        return false;
+    }
+    const int breite = static_cast<std::int32_t>(Lies32(k + 18));
+    const int hoeheRoh = static_cast<std::int32_t>(Lies32(k + 22));
+    const int hoehe = hoeheRoh < 0 ? -hoeheRoh : hoeheRoh;
+    const std::size_t zeile = (static_cast<std::size_t>(breite) * 3 + 3) / 4 * 4;
+    const std::size_t nutz = static_cast<std::size_t>(breite) * 3;
+    if (SDL_RWseek(rw, Lies32(k + 10), RW_SEEK_SET) < 0) {
+        throw Ungueltig();
+    }
+    Bild b(breite, hoehe);
+    std::vector<unsigned char> reihe(zeile);
+    for (int i = 0; i < hoehe; ++i) {
+        // The last row may come without its padding.
+        const std::size_t soll = i == hoehe - 1 ? nutz : zeile;
+        if (SDL_RWread(rw, reihe.data(), 1, soll) != soll) {
+            throw Ungueltig();
+        }
+        std::uint8_t* z = b.Zeile(hoeheRoh < 0 ? i : hoehe - 1 - i);
+        for (std::size_t x = 0; x < nutz; x += 3) {
+            z[x] = reihe[x + 2];
+            z[x + 1] = reihe[x + 1];
+            z[x + 2] = reihe[x];
+        }
+    }
+    neu = std::move(b);
+    return true;
+}
+
+struct RwZu {
+    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+
 // Reads the BMP behind rw into ziel; closes rw. ziel changes only when all went well.
-void LadeAus(Bild& ziel, SDL_RWops* rw) {
-    if (!KopfGueltig(rw)) {
-        SDL_RWclose(rw);
+void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
+    std::unique_ptr<SDL_RWops, RwZu> rw(rohRw);
+    if (!KopfGueltig(rw.get())) {
         throw Ungueltig();
     }
-    Flaeche roh(SDL_LoadBMP_RW(rw, 1));
-    if (!roh) {
-        throw Ungueltig();
-    }
-    Flaeche rgb(SDL_ConvertSurfaceFormat(roh.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!rgb) {
-        throw Ungueltig();
-    }
-    Bild neu(rgb->w, rgb->h);
-    if (SDL_MUSTLOCK(rgb.get())) {
-        SDL_LockSurface(rgb.get());
-    }
-    for (int y = 0; y < rgb->h; ++y) {
-        std::memcpy(neu.Zeile(y), static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch,
-                    neu.Zeilenlaenge());
-    }
-    if (SDL_MUSTLOCK(rgb.get())) {
-        SDL_UnlockSurface(rgb.get());
+    Bild neu;
+    if (!LadeDirekt(neu, rw.get())) {
+        Flaeche roh(SDL_LoadBMP_RW(rw.release(), 1));
+        if (!roh) {
+            throw Ungueltig();
+        }
+        Flaeche rgb(SDL_ConvertSurfaceFormat(roh.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!rgb) {
+            throw Ungueltig();
+        }
+        roh.reset();
+        neu = Bild(rgb->w, rgb->h);
+        if (SDL_MUSTLOCK(rgb.get())) {
+            SDL_LockSurface(rgb.get());
+        }
+        for (int y = 0; y < rgb->h; ++y) {
+            std::memcpy(neu.Zeile(y), static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch,
+                        neu.Zeilenlaenge());
+        }
+        if (SDL_MUSTLOCK(rgb.get())) {
+            SDL_UnlockSurface(rgb.get());
+        }
     }
     // Only the raster is replaced; pen, brush and font belong to the caller's drawing.
     const Stift stift = ziel.stift;

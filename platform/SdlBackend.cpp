@@ -125,8 +125,10 @@ public:
             breite = modus.w;
             hoehe = modus.h;
         }
-        fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe,
-                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+        // Full-screen is asked for only after the first frame stands (Praesentiere): on X11 the
+        // switch waits for the window manager's answer, about 100 ms without one, and the
+        // title screen should not wait for it.
+        fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe, SDL_WINDOW_BORDERLESS);
         bild_ = SDL_CreateRGBSurfaceWithFormat(0, BildschirmBreite, BildschirmHoehe, 24,
                                                SDL_PIXELFORMAT_RGB24);
         if (!fenster_ || !bild_) {
@@ -179,6 +181,11 @@ public:
             std::fprintf(stderr, "erstes-bild %lld\n", MsSeitProzessstart());
         }
 #endif
+        if (!vollbild_) {
+            vollbild_ = true;
+            SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            Zeige();  // the window's surface may have changed with its size
+        }
     }
 
     void ZeigeFehler(const std::string& textUtf8) override {
@@ -198,6 +205,7 @@ public:
     }
 
 private:
+    bool vollbild_ = false;
     void Aufraeumen() {
         klang_.reset();
         if (bild_)
