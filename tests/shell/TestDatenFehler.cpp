@@ -4,6 +4,7 @@
 // Missing title, animation and high-score pictures and a missing list are covered with their
 // screens' own tests.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -662,6 +663,8 @@ INSTANTIATE_TEST_SUITE_P(Schaeden, Klangdateien,
 // The sound device itself with damaged files: it falls back to its beep, never throws, and
 // reads nothing beyond a file's end.
 TEST(KlangGeraet, BeschaedigteWellenDateienSpielenOhneFehler) {
+    // A device that accepts sound everywhere, so that the files are really read.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string pfad = testhilfe::KopiereDaten();
     platform::Klang klang;
     ASSERT_FALSE(klang.Stumm());
