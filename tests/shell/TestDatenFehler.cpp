@@ -1,8 +1,8 @@
 // Damaged data files beside the program (missing, empty, cut, garbled, too small) and failing
 // writes of the high-score list, each through the whole program: the error box's text, the
 // screen in front afterwards, what stayed, and that the program goes on to a clean quit.
-// Missing title, animation and high-score pictures and a missing list are covered with their
-// screens' own tests.
+// Missing title, animation and high-score pictures, a missing list and a level line with a
+// letter in it are covered with their screens' own tests.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
