@@ -152,7 +152,10 @@ std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTi
     std::tm zeit{};
     localtime_r(&jetzt, &zeit);
     const char* name = GewaehltesGebietsschema(lcAll, lcTime, lang);
-    if (!name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+    // C.UTF-8 and its kin are the C locale with another character set: no date format of a
+    // region, so the list's own form serves.
+    if (!name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
+        std::strncmp(name, "C.", 2) == 0) {
         return KurzesDatum(zeit);
     }
     locale_t ort = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name, static_cast<locale_t>(0));

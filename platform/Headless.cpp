@@ -2,6 +2,8 @@
 // the test through a queue of input and a virtual clock; records frames, cues and error boxes.
 #include "platform/Headless.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +155,8 @@ void Headless::Starte(std::function<void()> programm) {
         } catch (...) {
             fehler = std::current_exception();
         }
+        // SDL keeps an error text per thread; a thread it did not create must free it itself.
+        SDL_TLSCleanup();
         std::lock_guard l(mutex_);
         ausnahme_ = fehler;
         beendet_ = true;

@@ -39,8 +39,9 @@ TEST(HeutigesDatum, OhneGebietsschemaZweistelligMitPunkten) {
         {"C", nullptr, nullptr},
         {nullptr, "POSIX", nullptr},
         {nullptr, nullptr, "C"},
-        {"C", "C.UTF-8", "C.UTF-8"},   // LC_ALL decides before the others
-        {"", nullptr, "xx_QQ.UTF-8"},  // not installed
+        {"C", "C.UTF-8", "C.UTF-8"},    // LC_ALL decides before the others
+        {nullptr, nullptr, "C.UTF-8"},  // the C locale in another character set
+        {"", nullptr, "xx_QQ.UTF-8"},   // not installed
         {"kein/gueltiger@Name", nullptr, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -54,21 +55,22 @@ TEST(HeutigesDatum, OhneGebietsschemaZweistelligMitPunkten) {
 }
 
 TEST(HeutigesDatum, InstalliertesGebietsschemaGibtSeinKurzesDatum) {
-    if (!Installiert("C.UTF-8"))
-        GTEST_SKIP() << "C.UTF-8 is not installed";
+    if (!Installiert("en_US.UTF-8"))
+        GTEST_SKIP() << "en_US.UTF-8 is not installed";
     struct Fall {
         const char *lcAll, *lcTime, *lang;
     };
     const Fall faelle[] = {
-        {"C.UTF-8", nullptr, nullptr},
-        {"", "C.UTF-8", "xx_QQ"},  // LC_TIME before LANG
-        {nullptr, nullptr, "C.UTF-8"},
+        {"en_US.UTF-8", nullptr, nullptr},
+        {"", "en_US.UTF-8", "xx_QQ"},  // LC_TIME before LANG
+        {nullptr, nullptr, "en_US.UTF-8"},
+        {nullptr, "en_US.UTF-8", "C"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.lcAll ? f.lcAll : "-") + " " + (f.lcTime ? f.lcTime : "-") +
                      " " + (f.lang ? f.lang : "-"));
         EXPECT_EQ(highscore::HeutigesDatum(Mittag(15, 12, 2026), f.lcAll, f.lcTime, f.lang),
-                  "12/15/26");
+                  "12/15/2026");
     }
 }
 

@@ -29,14 +29,6 @@ protected:
         programm = std::make_unique<shell::Programm>(backend, pfad);
         backend.Starte([this] { programm->Lauf(); });
     }
-    // Ends the running program and starts a fresh one on the same directory.
-    void StarteNeu() {
-        backend.Beende();
-        programm.reset();
-        backend.LeereProtokolle();
-        Starte();
-    }
-
     void Klicke(int x, int y, platform::Maustaste t = platform::Maustaste::Links) {
         backend.Klicke(x, y, t);
     }
