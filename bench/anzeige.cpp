@@ -13,16 +13,7 @@
 
 namespace {
 
-class Stumm : public game::Anschluss {
-public:
-    void SpieleKlang(const std::string&) override {}
-    void HSPruefen() override {}
-    void SchliesseSpielForm() override {}
-    void LadeAnimation(int) override {}
-    void StarteTimer() override {}
-    void ZeichneFeld() override {}
-    void SetzeLabel1(const std::string&) override {}
-};
+using Stumm = game::StummerAnschluss;
 
 class KeinZiel : public display::AnimationsZiel {
 public:

@@ -42,6 +42,18 @@ public:
     virtual void SetzeLabel1(const std::string& text) = 0;
 };
 
+// Ignores every call: for tools and benchmarks, where only the state matters.
+class StummerAnschluss : public Anschluss {
+public:
+    void SpieleKlang(const std::string&) override {}
+    void HSPruefen() override {}
+    void SchliesseSpielForm() override {}
+    void LadeAnimation(int) override {}
+    void StarteTimer() override {}
+    void ZeichneFeld() override {}
+    void SetzeLabel1(const std::string&) override {}
+};
+
 // Clears the board and reads Pfad + "level" + Level + ".txt" into it; sets Label1 to the
 // count of "1" characters. Raises Fehler on a missing file, a bad character, more than 32
 // data lines or more than 144 places (the board then all empty).

@@ -13,17 +13,7 @@
 
 namespace {
 
-// The rules' calls out are of no interest here.
-class Stumm : public game::Anschluss {
-public:
-    void SpieleKlang(const std::string&) override {}
-    void HSPruefen() override {}
-    void SchliesseSpielForm() override {}
-    void LadeAnimation(int) override {}
-    void StarteTimer() override {}
-    void ZeichneFeld() override {}
-    void SetzeLabel1(const std::string&) override {}
-};
+using Stumm = game::StummerAnschluss;
 
 // Marks the first tile of the highest layer that holds any, as a first pick would.
 void MarkiereEinen(game::SpielUnit& s) {

@@ -119,16 +119,6 @@ private:
     const game::SpielUnit& s_;
 };
 
-// Does nothing; for benchmarks.
-class Stumm : public game::Anschluss {
-public:
-    void SpieleKlang(const std::string&) override {}
-    void HSPruefen() override {}
-    void SchliesseSpielForm() override {}
-    void LadeAnimation(int) override {}
-    void StarteTimer() override {}
-    void ZeichneFeld() override {}
-    void SetzeLabel1(const std::string&) override {}
-};
+using Stumm = game::StummerAnschluss;
 
 }  // namespace testbrett

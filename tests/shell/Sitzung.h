@@ -85,6 +85,13 @@ protected:
                 }
         return beste >= 0;
     }
+    // Takes a free matching pair, first tile first; fails the test when there is none.
+    void NimmPaar() {
+        Stein a{}, b{};
+        ASSERT_TRUE(FindePaar(a, b));
+        KlickeStein(a);
+        KlickeStein(b);
+    }
     // A free topmost tile, and a second one that does not match it.
     bool FindeUnpassend(Stein& a, Stein& b) {
         auto oben = ObersteSteine();

@@ -643,10 +643,7 @@ TEST_P(Klangdateien, JederHinweisOhneFehlermeldung) {
     auto it = std::find_if(oben.begin(), oben.end(), [&](const Stein& s) { return !Frei(s); });
     ASSERT_NE(it, oben.end());
     KlickeStein(*it);
-    Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
+    NimmPaar();
     EXPECT_EQ(backend.Klaenge(), (Texte{"Start", "Klick", "Hiscore", "Nein", "Nimm", "Stein"}));
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
     EndeSpiel();
@@ -728,10 +725,7 @@ TEST_P(Schreibfehler, BeimNeuenEintragBleibtDieAlteDateiUndDerEintragWirdBeimBee
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
     Starte();
     StarteSpiel(1);
-    Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
+    NimmPaar();
     ASSERT_EQ(Spiel().Punkte, 100);
     EndeSpiel();
     ASSERT_EQ(Vorne(), "HSEingabeForm");

@@ -80,10 +80,7 @@ TEST_F(Sitzung, EinDruckImHotspotErreichtDasBrettNicht) {
 TEST_F(Sitzung, EndeMitPunktenFuehrtUeberDieNamenseingabeZurBestenliste) {
     Starte();
     StarteSpiel(3);
-    Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
+    NimmPaar();
     EXPECT_EQ(Spiel().Punkte, 100);
     Klicke(520 + 50, 6 + 20);  // end
     EXPECT_EQ(Vorne(), "HSEingabeForm");
@@ -151,10 +148,8 @@ TEST_F(Sitzung, EinGewonnenesSpielZaehlt17200UndEndetMitHSPruefen) {
 TEST_F(Sitzung, HilfeLaesstMarkeZweitwahlPunkteUndBrettUnveraendert) {
     Starte();
     StarteSpiel(1);
+    NimmPaar();
     Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
     Vergehe(2000);
     ASSERT_TRUE(FindeUnpassend(a, b));
     KlickeStein(a);
@@ -183,10 +178,7 @@ TEST_F(Sitzung, HilfeLaesstMarkeZweitwahlPunkteUndBrettUnveraendert) {
 TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
     Starte();
     StarteSpiel(1);
-    Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
+    NimmPaar();
     Vergehe(5 * 60);
     EXPECT_EQ(Spiel().AnimBild, 5);
     Klicke(520 + 50, 6 + 20);    // end: the name entry
@@ -214,10 +206,7 @@ TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
 TEST_F(Sitzung, FehlenderHintergrundZeigtDasSpielOhneNeueVerteilung) {
     Starte();
     StarteSpiel(1);
-    Stein a{}, b{};
-    ASSERT_TRUE(FindePaar(a, b));
-    KlickeStein(a);
-    KlickeStein(b);
+    NimmPaar();
     auto feld = Spiel().Feld;
     Klicke(520 + 50, 6 + 20);
     Klicke(536 + 30, 400 + 30);
