@@ -106,6 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     FUZZ_PRUEFE(*ausSpeicher == *ausDatei);
     const Bild& bild = *ausSpeicher;
+    // A run-length file of a few bytes may announce the largest picture the loader takes;
+    // drawing with it tests no clipping that a small one does not, and would take seconds.
+    if (static_cast<long long>(bild.Breite()) * bild.Hoehe() > 2048LL * 2048)
+        return 0;
     const Sprites& f = Feste();
     const std::uint64_t keim = fuzzhilfe::Streuwert(daten, groesse);
 

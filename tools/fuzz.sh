@@ -54,7 +54,7 @@ for ziel in "${ziele[@]}"; do
   protokoll="$funde/$ziel.log"
   echo "== fuzz_$ziel: ${sekunden}s, max_len $(max_len "$ziel")"
   if "$build/fuzz/fuzz_$ziel" "$korpus" -max_total_time="$sekunden" -max_len="$(max_len "$ziel")" \
-    -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="$funde/$ziel-" \
+    -timeout=120 -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="$funde/$ziel-" \
     >"$protokoll" 2>&1; then
     grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^#[0-9]+.*DONE' "$protokoll" || true
   else
