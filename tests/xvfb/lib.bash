@@ -15,14 +15,14 @@ trap aufraeumen EXIT
 
 mkdir -p "$ARBEIT/spiel"
 cp -r "$BIN"/. "$ARBEIT/spiel/"
-# A display number of our own, so parallel runs never meet.
-for n in $(seq 50 150); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NR=$n; break; fi
-done
-Xvfb ":$DISPLAY_NR" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number of our own, chosen by the server itself, so parallel runs never meet; it
+# writes the number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ARBEIT/display" >/dev/null 2>&1 &
 XPID=$!
+for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
+DISPLAY_NR=$(head -n 1 "$ARBEIT/display")
+[ -n "$DISPLAY_NR" ] || { echo "FEHLER: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$DISPLAY_NR"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
