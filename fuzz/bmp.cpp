@@ -1,7 +1,11 @@
 // libFuzzer target for BMP loading: the input is a picture file, loaded from memory and from
 // disk; a picture that loads is then drawn with in every role the game gives a loaded picture
-// (tile faces, board background, digit strip, match animation), whatever its size.
+// (tile faces, board background, digit strip, match animation), whatever its size. What
+// loads must show the pixels SDL's own reader finds in the same file, where that reads it.
+#include <SDL.h>
+
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -52,6 +56,23 @@ std::optional<Bild> Lade(const std::uint8_t* daten, std::size_t groesse, bool au
     }
     FUZZ_PRUEFE(!b.Leer());
     FUZZ_PRUEFE(b.stift.breite == 3);  // the drawing state is the caller's
+    return b;
+}
+
+// SDL's reading of the file as RGB rows, or nothing when SDL refuses it.
+std::optional<Bild> LautSdl(const std::uint8_t* daten, std::size_t groesse) {
+    SDL_Surface* roh = SDL_LoadBMP_RW(SDL_RWFromConstMem(daten, static_cast<int>(groesse)), 1);
+    if (!roh)
+        return std::nullopt;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(roh, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(roh);
+    if (!rgb)
+        return std::nullopt;
+    Bild b(rgb->w, rgb->h);
+    for (int y = 0; y < rgb->h; ++y)
+        std::memcpy(b.Zeile(y), static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch,
+                    b.Zeilenlaenge());
+    SDL_FreeSurface(rgb);
     return b;
 }
 
@@ -110,6 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // drawing with it tests no clipping that a small one does not, and would take seconds.
     if (static_cast<long long>(bild.Breite()) * bild.Hoehe() > 2048LL * 2048)
         return 0;
+    // The loader reads the game's own kind of file itself; its header check is stricter than
+    // SDL's, so only a file both take is compared.
+    if (const std::optional<Bild> sdl = LautSdl(daten, groesse))
+        FUZZ_PRUEFE(*sdl == bild);
     const Sprites& f = Feste();
     const std::uint64_t keim = fuzzhilfe::Streuwert(daten, groesse);
 
