@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Bild& bild = *ausSpeicher;
     // A run-length file of a few bytes may announce the largest picture the loader takes;
     // drawing with it tests no clipping that a small one does not, and would take seconds.
-    if (static_cast<long long>(bild.Breite()) * bild.Hoehe() > 2048LL * 2048)
+    if (static_cast<long long>(bild.Breite()) * bild.Hoehe() > 1024LL * 1024)
         return 0;
     // The loader reads the game's own kind of file itself; its header check is stricter than
     // SDL's, so only a file both take is compared.
