@@ -20,6 +20,7 @@ namespace {
 
 constexpr long long MaxKante = 16384;
 constexpr long long MaxPixel = 64LL * 1024 * 1024;
+constexpr long long MaxPixelLauflaenge = 4LL * 1024 * 1024;
 
 Fehler NichtZuOeffnen(const std::string& pfad) {
     return Fehler("Datei " + pfad +
@@ -91,8 +92,12 @@ bool KopfGueltig(SDL_RWops* rw) {
         default:
             return false;
     }
-    // Uncompressed rows (BI_RGB, BI_BITFIELDS) must all be in the file; run-length data has
-    // no size to check here, and SDL stops at its end on its own.
+    // Uncompressed rows (BI_RGB, BI_BITFIELDS) must all be in the file. Run-length data has no
+    // size to check against, so a few bytes could still announce a giant picture: those are
+    // held to a size far beyond any picture of the game.
+    if (kompression != 0 && kompression != 3 && breite * hoehe > MaxPixelLauflaenge) {
+        return false;
+    }
     if (kompression == 0 || kompression == 3) {
         const long long zeile = ((breite * tiefe + 31) / 32) * 4;
         const long long letzte = (breite * tiefe + 7) / 8;

@@ -227,6 +227,7 @@ TEST(LadeBMP, GefaelschteKoepfeOhneRiesenspeicher) {
         const char* name;
         int breite, hoehe, tiefe;
         std::uint32_t farben;
+        std::uint32_t kompression = 0;
     };
     const std::vector<Fall> faelle = {
         {"very wide", 100000, 1, 24, 0},
@@ -239,12 +240,14 @@ TEST(LadeBMP, GefaelschteKoepfeOhneRiesenspeicher) {
         {"zero height", 4, 0, 24, 0},
         {"palette larger than the depth allows", 2, 2, 8, 1000000},
         {"unknown depth", 2, 2, 7, 0},
+        {"run-length data announcing a giant picture", 16384, 4096, 8, 0, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         // Only a header and a palette of two colours: everything else is announced, not there.
-        const Bytes datei =
+        Bytes datei =
             BaueBMP(f.breite, f.hoehe, f.tiefe, {platform::Schwarz, platform::Weiss}, {}, f.farben);
+        Setze32(datei, 30, f.kompression);
         Bild b(1, 1);
         const Bild vorher = b;
         Speicherzaehler zaehler;
