@@ -99,6 +99,14 @@ void Klang::Spiele(const std::string& pfad) {
     SDL_ClearQueuedAudio(geraet_);
     SDL_QueueAudio(geraet_, daten->data(), static_cast<Uint32>(daten->size()));
     SDL_PauseAudioDevice(geraet_, 0);
+    laeuft_ = true;
+}
+
+void Klang::RuheWennLeer() {
+    if (geraet_ == 0 || !laeuft_ || SDL_GetQueuedAudioSize(geraet_) > 0)
+        return;
+    SDL_PauseAudioDevice(geraet_, 1);
+    laeuft_ = false;
 }
 
 }  // namespace platform

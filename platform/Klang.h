@@ -22,6 +22,10 @@ public:
     // missing or unreadable file plays a short beep instead.
     void Spiele(const std::string& pfad);
     bool Stumm() const { return geraet_ == 0; }
+    // True while the device runs; it keeps running (feeding silence) until RuheWennLeer.
+    bool Laeuft() const { return laeuft_; }
+    // Pauses the device once its queue has run dry, so that an idle game costs no CPU.
+    void RuheWennLeer();
     // Bytes still waiting to be played (tests).
     Uint32 Wartend() const { return geraet_ == 0 ? 0 : SDL_GetQueuedAudioSize(geraet_); }
     // The device's format: 16-bit stereo at 44.1 kHz.
@@ -34,6 +38,7 @@ private:
 
     SDL_AudioDeviceID geraet_ = 0;
     bool subsystem_ = false;
+    bool laeuft_ = false;
     std::map<std::string, std::vector<Uint8>> zwischen_;  // converted cues by path
     std::vector<Uint8> piepton_;
 };

@@ -146,21 +146,35 @@ public:
 
     bool WarteAufEreignis(Ereignis& e, std::int64_t bisMs) override {
         for (;;) {
+            // While a cue plays, wake now and then to pause the sound device once it has
+            // played out; a running device feeds silence and keeps a core busy.
+            std::int64_t grenze = bisMs;
+            if (klang_->Laeuft()) {
+                const std::int64_t pruefen = JetztMs() + KlangPruefMs;
+                if (grenze < 0 || pruefen < grenze)
+                    grenze = pruefen;
+            }
             SDL_Event ev;
             int da;
-            if (bisMs < 0) {
+            if (grenze < 0) {
                 da = SDL_WaitEvent(&ev);
                 if (!da)
                     SDL_Delay(10);  // an error of the event queue: do not spin on it
             } else {
-                const std::int64_t rest = bisMs - JetztMs();
-                if (rest <= 0)
-                    return false;
+                const std::int64_t rest = grenze - JetztMs();
+                if (rest <= 0) {
+                    if (grenze == bisMs)
+                        return false;
+                    klang_->RuheWennLeer();
+                    continue;
+                }
                 da = SDL_WaitEventTimeout(&ev,
                                           static_cast<int>(std::min<std::int64_t>(rest, INT_MAX)));
             }
             if (da && Uebersetze(ev, e))
                 return true;
+            if (!da && grenze != bisMs)
+                klang_->RuheWennLeer();
         }
     }
 
@@ -206,6 +220,7 @@ public:
 
 private:
     bool vollbild_ = false;
+    static constexpr std::int64_t KlangPruefMs = 250;
     void Aufraeumen() {
         klang_.reset();
         if (bild_)

@@ -94,12 +94,24 @@ TEST_F(KlangTest, NewCueCutsThePreviousOneShort) {
     EXPECT_GT(k.Wartend(), Klang::BytesJeSekunde * 3 / 2);
 }
 
+TEST_F(KlangTest, TheDeviceRestsOnlyOnceItsQueueHasPlayedOut) {
+    testhilfe::SchreibeDatei(dir_ + "Lang.WAV", Welle(2000));
+    Klang k;
+    EXPECT_FALSE(k.Laeuft());
+    k.Spiele(dir_ + "Lang.WAV");
+    EXPECT_TRUE(k.Laeuft());
+    k.RuheWennLeer();  // two seconds still queued
+    EXPECT_TRUE(k.Laeuft());
+    EXPECT_GT(k.Wartend(), 0u);
+}
+
 TEST_F(KlangTest, WithoutAnAudioDeviceTheRunIsSilent) {
     setenv("SDL_AUDIODRIVER", "kein-solcher-treiber", 1);
     Klang k;
     EXPECT_TRUE(k.Stumm());
     k.Spiele(dir_ + "Fehlt.WAV");
     EXPECT_EQ(k.Wartend(), 0u);
+    EXPECT_FALSE(k.Laeuft());
 }
 
 }  // namespace
