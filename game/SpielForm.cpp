@@ -2,6 +2,7 @@
 // help hot spots, the animation timer, and the real calls behind the rules' interface.
 #include "game/SpielForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "highscore/HSEingabeForm.h"
 #include "highscore/HSForm.h"
@@ -13,8 +14,8 @@ namespace game {
 
 namespace {
 template <class T>
-T& Baue(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false) {
-    T& el = f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+T& Platziere(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false) {
+    T& el = assets::Baue<T>(f, p);
     el.sichtbar = sichtbar;
     return el;
 }
@@ -24,24 +25,24 @@ namespace a = assets::spiel;
 
 TSpielForm::TSpielForm(shell::Programm& p)
     : platform::Fenster(p.app, "SpielForm", platform::Schwarz),
-      Spielfeld(Baue<platform::Bildelement>(*this, a::Spielfeld, true)),
-      Steine(Baue<platform::Bildelement>(*this, a::Steine)),
-      Blanko(Baue<platform::Bildelement>(*this, a::Blanko)),
-      Label1(Baue<platform::Textelement>(*this, a::Label1)),
-      BlankoMaske(Baue<platform::Bildelement>(*this, a::BlankoMaske)),
-      Schatten(Baue<platform::Bildelement>(*this, a::Schatten)),
-      HG(Baue<platform::Bildelement>(*this, a::HG)),
-      SchattenMaske(Baue<platform::Bildelement>(*this, a::SchattenMaske)),
-      ZahlenMaske(Baue<platform::Bildelement>(*this, a::ZahlenMaske)),
-      Zahlen(Baue<platform::Bildelement>(*this, a::Zahlen)),
-      Shape1(Baue<platform::Hotspot>(*this, a::Shape1, true)),
-      Shape2(Baue<platform::Hotspot>(*this, a::Shape2, true)),
-      Shape3(Baue<platform::Hotspot>(*this, a::Shape3, true)),
-      Animation(Baue<platform::Bildelement>(*this, a::Animation)),
-      Button1(Baue<platform::Knopf>(*this, a::Button1)),
-      Memo1(Baue<platform::Memo>(*this, a::Memo1)),
-      Button2(Baue<platform::Knopf>(*this, a::Button2)),
-      Button3(Baue<platform::Knopf>(*this, a::Button3)),
+      Spielfeld(Platziere<platform::Bildelement>(*this, a::Spielfeld, true)),
+      Steine(Platziere<platform::Bildelement>(*this, a::Steine)),
+      Blanko(Platziere<platform::Bildelement>(*this, a::Blanko)),
+      Label1(Platziere<platform::Textelement>(*this, a::Label1)),
+      BlankoMaske(Platziere<platform::Bildelement>(*this, a::BlankoMaske)),
+      Schatten(Platziere<platform::Bildelement>(*this, a::Schatten)),
+      HG(Platziere<platform::Bildelement>(*this, a::HG)),
+      SchattenMaske(Platziere<platform::Bildelement>(*this, a::SchattenMaske)),
+      ZahlenMaske(Platziere<platform::Bildelement>(*this, a::ZahlenMaske)),
+      Zahlen(Platziere<platform::Bildelement>(*this, a::Zahlen)),
+      Shape1(Platziere<platform::Hotspot>(*this, a::Shape1, true)),
+      Shape2(Platziere<platform::Hotspot>(*this, a::Shape2, true)),
+      Shape3(Platziere<platform::Hotspot>(*this, a::Shape3, true)),
+      Animation(Platziere<platform::Bildelement>(*this, a::Animation)),
+      Button1(Platziere<platform::Knopf>(*this, a::Button1)),
+      Memo1(Platziere<platform::Memo>(*this, a::Memo1)),
+      Button2(Platziere<platform::Knopf>(*this, a::Button2)),
+      Button3(Platziere<platform::Knopf>(*this, a::Button3)),
       Timer1(p.app, a::Timer1Intervall),
       p_(p) {
     Steine.autoGroesse = true;

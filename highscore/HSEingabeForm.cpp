@@ -2,6 +2,7 @@
 // key deletes, the OK field stores the name in SpielerName and returns to the title screen.
 #include "highscore/HSEingabeForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "shell/Programm.h"
@@ -9,20 +10,11 @@
 
 namespace highscore {
 
-namespace {
-
-template <class T>
-T& Baue(platform::Fenster& f, const assets::Platz& p) {
-    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
-}
-
-}  // namespace
-
 THSEingabeForm::THSEingabeForm(shell::Programm& p)
     : platform::Fenster(p.app, "HSEingabeForm"),
-      Image1(Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
-      Shape1(Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
-      Label1(Baue<platform::Textelement>(*this, assets::hseingabe::Label1)),
+      Image1(assets::Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
+      Shape1(assets::Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
+      Label1(assets::Baue<platform::Textelement>(*this, assets::hseingabe::Label1)),
       p_(p) {
     Label1.schrift.name = "Arial";
     Label1.schrift.hoehe = assets::EingabeSchriftHoehe;

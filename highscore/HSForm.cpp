@@ -2,6 +2,7 @@
 // shadowed white text into the loaded picture.
 #include "highscore/HSForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "platform/Dateien.h"
@@ -11,11 +12,6 @@
 namespace highscore {
 
 namespace {
-
-template <class T>
-T& Baue(platform::Fenster& f, const assets::Platz& p) {
-    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
-}
 
 // The three texts of rank i in one colour, shifted by (dx, dy) from the white text's place.
 void ZeichneZeile(platform::Bild& bild, const HSListe& l, int i, platform::Farbe farbe, int dx,
@@ -35,9 +31,9 @@ void ZeichneZeile(platform::Bild& bild, const HSListe& l, int i, platform::Farbe
 
 THSForm::THSForm(shell::Programm& p)
     : platform::Fenster(p.app, "HSForm"),
-      Image1(Baue<platform::Bildelement>(*this, assets::hs::Image1)),
-      Shape1(Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
-      Button1(Baue<platform::Knopf>(*this, assets::hs::Button1)),
+      Image1(assets::Baue<platform::Bildelement>(*this, assets::hs::Image1)),
+      Shape1(assets::Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
+      Button1(assets::Baue<platform::Knopf>(*this, assets::hs::Button1)),
       p_(p) {
     Button1.beschriftung = assets::hs::Button1Text;
     Button1.sichtbar = false;

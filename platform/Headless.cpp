@@ -190,22 +190,23 @@ void Headless::Schiebe(const Ereignis& e) {
     WarteBisRuhig(lock);
 }
 
-void Headless::Druecke(int x, int y, Maustaste taste) {
+namespace {
+Ereignis Maus(Ereignis::Art art, int x, int y, Maustaste taste) {
     Ereignis e;
-    e.art = Ereignis::Art::MausRunter;
+    e.art = art;
     e.x = x;
     e.y = y;
     e.taste = taste;
-    Schiebe(e);
+    return e;
+}
+}  // namespace
+
+void Headless::Druecke(int x, int y, Maustaste taste) {
+    Schiebe(Maus(Ereignis::Art::MausRunter, x, y, taste));
 }
 
 void Headless::Loslasse(int x, int y, Maustaste taste) {
-    Ereignis e;
-    e.art = Ereignis::Art::MausHoch;
-    e.x = x;
-    e.y = y;
-    e.taste = taste;
-    Schiebe(e);
+    Schiebe(Maus(Ereignis::Art::MausHoch, x, y, taste));
 }
 
 void Headless::Klicke(int x, int y, Maustaste taste) {

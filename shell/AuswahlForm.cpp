@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "assets/Getragen.h"
 #include "game/SpielForm.h"
@@ -25,16 +26,12 @@ void LadeGetragen(platform::Bildelement& bild, const char* name) {
 
 TAuswahlForm::TAuswahlForm(Programm& p)
     : platform::Fenster(p.app, "AuswahlForm", platform::Schwarz),
-      Image10(
-          Neu<platform::Bildelement>(assets::auswahl::Image10.name, assets::auswahl::Image10.links,
-                                     assets::auswahl::Image10.oben, assets::auswahl::Image10.breite,
-                                     assets::auswahl::Image10.hoehe)),
+      Image10(assets::Baue<platform::Bildelement>(*this, assets::auswahl::Image10)),
       p_(p) {
     LadeGetragen(Image10, "auswahlkopf.bmp");
     for (int n = 1; n <= 9; ++n) {
         const assets::Platz& platz = assets::auswahl::Bilder[n - 1];
-        auto& bild = Neu<platform::Bildelement>(platz.name, platz.links, platz.oben, platz.breite,
-                                                platz.hoehe);
+        auto& bild = assets::Baue<platform::Bildelement>(*this, platz);
         LadeGetragen(bild, ("auswahl" + std::to_string(n) + ".bmp").c_str());
         bild.BeiMausHoch = [this, n](platform::Maustaste, int, int) { ImageMouseUp(n); };
         Bilder[n] = &bild;

@@ -1,6 +1,7 @@
 // The help screen: the sand picture, the gallery drawn on each showing, the OK key.
 #include "shell/HilfeForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "display/Anzeige.h"
 #include "game/SpielForm.h"
@@ -38,14 +39,10 @@ void RichteHinweisEin(platform::Textelement& label, const char* text) {
 
 THilfeForm::THilfeForm(Programm& p)
     : platform::Fenster(p.app, "HilfeForm"),
-      Image1(Neu<platform::Bildelement>(h::Image1.name, h::Image1.links, h::Image1.oben,
-                                        h::Image1.breite, h::Image1.hoehe)),
-      Label1(Neu<platform::Textelement>(h::Label1.name, h::Label1.links, h::Label1.oben,
-                                        h::Label1.breite, h::Label1.hoehe)),
-      Label2(Neu<platform::Textelement>(h::Label2.name, h::Label2.links, h::Label2.oben,
-                                        h::Label2.breite, h::Label2.hoehe)),
-      Image2(Neu<platform::Bildelement>(h::Image2.name, h::Image2.links, h::Image2.oben,
-                                        h::Image2.breite, h::Image2.hoehe)),
+      Image1(assets::Baue<platform::Bildelement>(*this, h::Image1)),
+      Label1(assets::Baue<platform::Textelement>(*this, h::Label1)),
+      Label2(assets::Baue<platform::Textelement>(*this, h::Label2)),
+      Image2(assets::Baue<platform::Bildelement>(*this, h::Image2)),
       p_(p) {
     RichteHinweisEin(Label1, h::Label1Text);
     Label1.autoGroesse = true;

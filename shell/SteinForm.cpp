@@ -2,6 +2,7 @@
 // stepping with wrap-around.
 #include "shell/SteinForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "game/SpielForm.h"
 #include "platform/Dateien.h"
@@ -14,11 +15,8 @@ namespace shell {
 namespace s = assets::stein;
 
 namespace {
-platform::Bildelement& BildAus(platform::Fenster& f, const assets::Platz& p) {
-    return f.Neu<platform::Bildelement>(p.name, p.links, p.oben, p.breite, p.hoehe);
-}
 platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, const char* text) {
-    auto& t = f.Neu<platform::Textelement>(p.name, p.links, p.oben, p.breite, p.hoehe);
+    auto& t = assets::Baue<platform::Textelement>(f, p);
     RichteHinweisEin(t, text);
     t.ausrichtung = platform::Ausrichtung::Zentriert;
     return t;
@@ -27,10 +25,10 @@ platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, con
 
 TSteinForm::TSteinForm(Programm& p)
     : platform::Fenster(p.app, "SteinForm"),
-      Image1(BildAus(*this, s::Image1)),
-      Image2(BildAus(*this, s::Image2)),
-      Image3(BildAus(*this, s::Image3)),
-      Image4(BildAus(*this, s::Image4)),
+      Image1(assets::Baue<platform::Bildelement>(*this, s::Image1)),
+      Image2(assets::Baue<platform::Bildelement>(*this, s::Image2)),
+      Image3(assets::Baue<platform::Bildelement>(*this, s::Image3)),
+      Image4(assets::Baue<platform::Bildelement>(*this, s::Image4)),
       Label1(TextAus(*this, s::Label1, s::Label1Text)),
       Label2(TextAus(*this, s::Label2, s::Label2Text)),
       p_(p) {

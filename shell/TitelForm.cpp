@@ -2,6 +2,7 @@
 // the key T that opens the name entry screen.
 #include "shell/TitelForm.h"
 
+#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "game/SpielForm.h"
 #include "highscore/HSEingabeForm.h"
@@ -13,23 +14,16 @@
 
 namespace shell {
 
-namespace {
-template <class T>
-T& Baue(platform::Fenster& f, const assets::Platz& p) {
-    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
-}
-}  // namespace
-
 std::string ErmittlePfad() {
     return platform::ProgrammVerzeichnis();
 }
 
 TTitelForm::TTitelForm(Programm& p)
     : platform::Fenster(p.app, "TitelForm"),
-      Image1(Baue<platform::Bildelement>(*this, assets::titel::Image1)),
-      Shape1(Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
-      Shape2(Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
-      Shape3(Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
+      Image1(assets::Baue<platform::Bildelement>(*this, assets::titel::Image1)),
+      Shape1(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
+      Shape2(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
+      Shape3(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
       p_(p) {
     BeimZeigen = [this] { FormShow(); };
     BeiTasteHoch = [this](int taste) { FormKeyUp(taste); };
