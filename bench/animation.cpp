@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "bench/Messhilfen.h"
-#include "game/SpielForm.h"
 #include "platform/Fehler.h"
-#include "shell/Programm.h"
-#include "shell/TitelForm.h"
+#include "screens/Programm.h"
+#include "screens/SpielForm.h"
+#include "screens/TitelForm.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ void BM_Trefferanimation(benchmark::State& state) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string pfad = messhilfe::KopiereDaten();
     Skriptbackend backend(platform::ErzeugeSdlBackend("Mahjong"));
-    auto programm = std::make_unique<shell::Programm>(backend, pfad);
+    auto programm = std::make_unique<screens::Programm>(backend, pfad);
     platform::Anwendung& app = programm->app;
-    game::TSpielForm& spielForm = *programm->SpielForm;
+    screens::TSpielForm& spielForm = *programm->SpielForm;
     const game::SpielUnit& s = programm->spiel;
 
     // As the message loop begins: the title screen in front.

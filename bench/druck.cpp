@@ -8,7 +8,7 @@
 
 #include "bench/Messhilfen.h"
 #include "platform/Headless.h"
-#include "shell/Programm.h"
+#include "screens/Programm.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 void BM_DruckBisBild(benchmark::State& state) {
     const std::string pfad = messhilfe::KopiereDaten();
     platform::Headless backend;
-    auto programm = std::make_unique<shell::Programm>(backend, pfad);
+    auto programm = std::make_unique<screens::Programm>(backend, pfad);
     backend.Starte([&] { programm->Lauf(); });
     backend.Klicke(500, 430);  // title: start
     backend.Klicke(112, 105);  // chooser: layout 1

@@ -33,6 +33,10 @@ void ZeichneMaskiert(platform::Bild& ziel, int x, int y, int breite, int hoehe,
 // The body masked at (x - 12, y - 2), then the face of kind art copied to (x, y).
 void ZeichneStein(platform::Bild& ziel, int art, int x, int y, const platform::Bild& blanko,
                   const platform::Bild& blankoMaske, const platform::Bild& steine);
+// Every tile kind of a set, as the help screen and the tile-set chooser show it: kinds 1..34
+// in four rows from y = 40, and the eight single kinds (36..43) in a row at y = reihe5.
+void ZeichneGalerie(platform::Bild& ziel, const platform::Bild& blanko,
+                    const platform::Bild& blankoMaske, const platform::Bild& steine, int reihe5);
 
 // The score as "%5d" in red digits from (100, 5).
 void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::Bild& zahlen,

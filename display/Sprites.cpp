@@ -140,4 +140,23 @@ void ZeichneStein(Bild& ziel, int art, int x, int y, const Bild& blanko, const B
                          Transfer::Kopieren);
 }
 
+void ZeichneGalerie(platform::Bild& ziel, const Bild& blanko, const Bild& maske, const Bild& steine,
+                    int reihe5) {
+    auto stein = [&](int art, int x, int y) {
+        ZeichneStein(ziel, art, x, y, blanko, maske, steine);
+    };
+    // Right to left, so that each face covers the left wall of its right neighbour.
+    for (int n = 9; n >= 1; --n) {
+        stein(n, 100 + 40 * n, 40);
+        stein(n + 9, 100 + 40 * n, 100);
+        stein(n + 18, 100 + 40 * n, 160);
+    }
+    for (int k = 34; k >= 28; --k)
+        stein(k, 100 + 40 * (k - 27), 220);
+    for (int k = 39; k >= 36; --k)
+        stein(k, 100 + 40 * (k - 35), reihe5);
+    for (int k = 43; k >= 40; --k)
+        stein(k, 300 + 40 * (k - 39), reihe5);
+}
+
 }  // namespace display

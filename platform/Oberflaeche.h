@@ -16,6 +16,11 @@ namespace platform {
 class Anwendung;
 class Fenster;
 
+// True when (x, y) lies in the rectangle; its right column and bottom row lie outside.
+inline bool ImRechteck(int x, int y, int links, int oben, int breite, int hoehe) {
+    return links <= x && x < links + breite && oben <= y && y < oben + hoehe;
+}
+
 // A control: a rectangle in its screen's client coordinates, in stacking order.
 class Element {
 public:
@@ -35,7 +40,7 @@ public:
     std::function<void()> BeiKlick;  // left press and release on this control
 
     bool Enthaelt(int x, int y) const {  // screen coordinates
-        return x >= links && x < links + breite && y >= oben && y < oben + hoehe;
+        return ImRechteck(x, y, links, oben, breite, hoehe);
     }
     virtual void Zeichne(Bild& ziel) const = 0;  // into the screen's 640x480 frame
 };

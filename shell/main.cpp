@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "platform/Fehler.h"
-#include "shell/Programm.h"
+#include "screens/Programm.h"
 
 int main() {
     try {
         auto backend = platform::ErzeugeSdlBackend("Mahjong");
-        shell::Programm programm(*backend);
+        screens::Programm programm(*backend);
         programm.Lauf();
     } catch (const platform::Fehler& f) {
         std::fprintf(stderr, "mahjong: %s\n", f.what());

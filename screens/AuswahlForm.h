@@ -5,7 +5,7 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
+namespace screens {
 
 class Programm;
 
@@ -23,7 +23,4 @@ private:
     Programm& p_;
 };
 
-// Loads a picture that the program carries; a picture the build did not embed stays empty.
-void LadeGetragen(platform::Bildelement& bild, const char* name);
-
-}  // namespace shell
+}  // namespace screens

@@ -1,22 +1,22 @@
 // The tile-set chooser: gathering the "steine*.bmp" entries, loading and showing a set,
 // stepping with wrap-around.
-#include "shell/SteinForm.h"
+#include "screens/SteinForm.h"
 
-#include "assets/Bauen.h"
 #include "assets/Formulare.h"
-#include "game/SpielForm.h"
 #include "platform/Dateien.h"
-#include "shell/AuswahlForm.h"
-#include "shell/HilfeForm.h"
-#include "shell/Programm.h"
+#include "screens/AuswahlForm.h"
+#include "screens/HilfeForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/SpielForm.h"
 
-namespace shell {
+namespace screens {
 
 namespace s = assets::stein;
 
 namespace {
 platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, const char* text) {
-    auto& t = assets::Baue<platform::Textelement>(f, p);
+    auto& t = Baue<platform::Textelement>(f, p);
     RichteHinweisEin(t, text);
     t.ausrichtung = platform::Ausrichtung::Zentriert;
     return t;
@@ -25,10 +25,10 @@ platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, con
 
 TSteinForm::TSteinForm(Programm& p)
     : platform::Fenster(p.app, "SteinForm"),
-      Image1(assets::Baue<platform::Bildelement>(*this, s::Image1)),
-      Image2(assets::Baue<platform::Bildelement>(*this, s::Image2)),
-      Image3(assets::Baue<platform::Bildelement>(*this, s::Image3)),
-      Image4(assets::Baue<platform::Bildelement>(*this, s::Image4)),
+      Image1(Baue<platform::Bildelement>(*this, s::Image1)),
+      Image2(Baue<platform::Bildelement>(*this, s::Image2)),
+      Image3(Baue<platform::Bildelement>(*this, s::Image3)),
+      Image4(Baue<platform::Bildelement>(*this, s::Image4)),
       Label1(TextAus(*this, s::Label1, s::Label1Text)),
       Label2(TextAus(*this, s::Label2, s::Label2Text)),
       p_(p) {
@@ -66,7 +66,8 @@ void TSteinForm::ZeigeSteinsatz() {
     // Number 0 or an empty list names no set: the gallery shows the strip already loaded.
     if (nr >= 1 && nr <= u.SteinsatzZahl)
         p_.SpielForm->Steine.Lade(p_.titel.Pfad + u.Steinsaetze[nr]);
-    ZeichneGalerie(Image1.Leinwand(), *p_.SpielForm, 280);
+    display::ZeichneGalerie(Image1.Leinwand(), p_.SpielForm->Blanko.bild,
+                            p_.SpielForm->BlankoMaske.bild, p_.SpielForm->Steine.bild, 280);
     Image1.Neuzeichnen();
 }
 
@@ -96,4 +97,4 @@ void TSteinForm::Image4Click() {
     p_.app.Schliesse(*this);
 }
 
-}  // namespace shell
+}  // namespace screens

@@ -1,20 +1,20 @@
 // The name entry screen: keys append capitals, umlauts and the space to the label's text, one
 // key deletes, the OK field stores the name in SpielerName and returns to the title screen.
-#include "highscore/HSEingabeForm.h"
+#include "screens/HSEingabeForm.h"
 
-#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
-#include "shell/Programm.h"
-#include "shell/TitelForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/TitelForm.h"
 
-namespace highscore {
+namespace screens {
 
-THSEingabeForm::THSEingabeForm(shell::Programm& p)
+THSEingabeForm::THSEingabeForm(screens::Programm& p)
     : platform::Fenster(p.app, "HSEingabeForm"),
-      Image1(assets::Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
-      Shape1(assets::Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
-      Label1(assets::Baue<platform::Textelement>(*this, assets::hseingabe::Label1)),
+      Image1(Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
+      Label1(Baue<platform::Textelement>(*this, assets::hseingabe::Label1)),
       p_(p) {
     Label1.schrift.name = "Arial";
     Label1.schrift.hoehe = assets::EingabeSchriftHoehe;
@@ -38,7 +38,7 @@ void THSEingabeForm::Image1MouseUp(platform::Maustaste, int x, int y) {
     p_.SpieleKlang("Klick");
     using namespace assets::hseingabe;
     for (const Taste& t : Tasten) {
-        if (!shell::ImRechteck(x, y, t.links, t.oben, TastenBreite, TastenHoehe))
+        if (!platform::ImRechteck(x, y, t.links, t.oben, TastenBreite, TastenHoehe))
             continue;
         std::string name = Label1.text;
         if (t.zeichen != 0) {
@@ -57,4 +57,4 @@ void THSEingabeForm::Shape1MouseUp(platform::Maustaste, int, int) {
     p_.app.Zeige(*p_.TitelForm);
 }
 
-}  // namespace highscore
+}  // namespace screens

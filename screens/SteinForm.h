@@ -4,7 +4,7 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
+namespace screens {
 
 class Programm;
 
@@ -31,4 +31,4 @@ private:
     Programm& p_;
 };
 
-}  // namespace shell
+}  // namespace screens

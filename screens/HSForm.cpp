@@ -1,21 +1,21 @@
 // The high-score screen: reloads the list on every showing and draws it as three columns of
 // shadowed white text into the loaded picture.
-#include "highscore/HSForm.h"
+#include "screens/HSForm.h"
 
-#include "assets/Bauen.h"
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "platform/Dateien.h"
-#include "shell/Programm.h"
-#include "shell/TitelForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/TitelForm.h"
 
-namespace highscore {
+namespace screens {
 
 namespace {
 
 // The three texts of rank i in one colour, shifted by (dx, dy) from the white text's place.
-void ZeichneZeile(platform::Bild& bild, const HSListe& l, int i, platform::Farbe farbe, int dx,
-                  int dy) {
+void ZeichneZeile(platform::Bild& bild, const highscore::HSListe& l, int i, platform::Farbe farbe,
+                  int dx, int dy) {
     bild.schrift.farbe = farbe;
     const int y = 27 + 40 * (i - 1) + dy;
     const bool platzhalter = l.HSNamen[i] == "---";
@@ -29,11 +29,11 @@ void ZeichneZeile(platform::Bild& bild, const HSListe& l, int i, platform::Farbe
 
 }  // namespace
 
-THSForm::THSForm(shell::Programm& p)
+THSForm::THSForm(screens::Programm& p)
     : platform::Fenster(p.app, "HSForm"),
-      Image1(assets::Baue<platform::Bildelement>(*this, assets::hs::Image1)),
-      Shape1(assets::Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
-      Button1(assets::Baue<platform::Knopf>(*this, assets::hs::Button1)),
+      Image1(Baue<platform::Bildelement>(*this, assets::hs::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
+      Button1(Baue<platform::Knopf>(*this, assets::hs::Button1)),
       p_(p) {
     Button1.beschriftung = assets::hs::Button1Text;
     Button1.sichtbar = false;
@@ -57,7 +57,7 @@ void THSForm::Shape1MouseUp(platform::Maustaste, int, int) {
 }
 
 void THSForm::Button1Click() {
-    HSLeeren(p_.titel.Pfad);
+    highscore::HSLeeren(p_.titel.Pfad);
 }
 
 void THSForm::HSZeichnen() {
@@ -72,4 +72,4 @@ void THSForm::HSZeichnen() {
     }
 }
 
-}  // namespace highscore
+}  // namespace screens

@@ -1,21 +1,21 @@
 // The game screen: a new game on every showing, presses on the board to the rules, the end and
 // help hot spots, the animation timer, and the real calls behind the rules' interface.
-#include "game/SpielForm.h"
+#include "screens/SpielForm.h"
 
-#include "assets/Bauen.h"
 #include "assets/Formulare.h"
-#include "highscore/HSEingabeForm.h"
-#include "highscore/HSForm.h"
-#include "shell/HilfeForm.h"
-#include "shell/Programm.h"
-#include "shell/TitelForm.h"
+#include "screens/HSEingabeForm.h"
+#include "screens/HSForm.h"
+#include "screens/HilfeForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/TitelForm.h"
 
-namespace game {
+namespace screens {
 
 namespace {
 template <class T>
 T& Platziere(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false) {
-    T& el = assets::Baue<T>(f, p);
+    T& el = Baue<T>(f, p);
     el.sichtbar = sichtbar;
     return el;
 }
@@ -23,7 +23,7 @@ T& Platziere(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false
 
 namespace a = assets::spiel;
 
-TSpielForm::TSpielForm(shell::Programm& p)
+TSpielForm::TSpielForm(screens::Programm& p)
     : platform::Fenster(p.app, "SpielForm", platform::Schwarz),
       Spielfeld(Platziere<platform::Bildelement>(*this, a::Spielfeld, true)),
       Steine(Platziere<platform::Bildelement>(*this, a::Steine)),
@@ -188,4 +188,4 @@ void TSpielForm::MeldeFehler(const std::string& textUtf8) {
     p_.app.MeldeFehler(textUtf8);
 }
 
-}  // namespace game
+}  // namespace screens

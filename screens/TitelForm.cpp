@@ -1,18 +1,18 @@
 // The title screen: start-up of the title unit, the quit, start and high-score hot spots and
 // the key T that opens the name entry screen.
-#include "shell/TitelForm.h"
+#include "screens/TitelForm.h"
 
-#include "assets/Bauen.h"
 #include "assets/Formulare.h"
-#include "game/SpielForm.h"
-#include "highscore/HSEingabeForm.h"
-#include "highscore/HSForm.h"
 #include "platform/Dateien.h"
-#include "shell/AuswahlForm.h"
-#include "shell/Programm.h"
-#include "shell/RahmenForm.h"
+#include "screens/AuswahlForm.h"
+#include "screens/HSEingabeForm.h"
+#include "screens/HSForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/RahmenForm.h"
+#include "screens/SpielForm.h"
 
-namespace shell {
+namespace screens {
 
 std::string ErmittlePfad() {
     return platform::ProgrammVerzeichnis();
@@ -20,10 +20,10 @@ std::string ErmittlePfad() {
 
 TTitelForm::TTitelForm(Programm& p)
     : platform::Fenster(p.app, "TitelForm"),
-      Image1(assets::Baue<platform::Bildelement>(*this, assets::titel::Image1)),
-      Shape1(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
-      Shape2(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
-      Shape3(assets::Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
+      Image1(Baue<platform::Bildelement>(*this, assets::titel::Image1)),
+      Shape1(Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
+      Shape2(Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
+      Shape3(Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
       p_(p) {
     BeimZeigen = [this] { FormShow(); };
     BeiTasteHoch = [this](int taste) { FormKeyUp(taste); };
@@ -63,4 +63,4 @@ void TTitelForm::FormKeyUp(int taste) {
         p_.app.Zeige(*p_.HSEingabeForm);
 }
 
-}  // namespace shell
+}  // namespace screens

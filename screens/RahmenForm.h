@@ -3,7 +3,7 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
+namespace screens {
 
 class Programm;
 
@@ -12,4 +12,4 @@ public:
     explicit TRahmenForm(Programm& p);
 };
 
-}  // namespace shell
+}  // namespace screens

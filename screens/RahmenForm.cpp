@@ -1,12 +1,12 @@
 // The backdrop: black, disabled, shown once by the title screen and never again hidden.
-#include "shell/RahmenForm.h"
+#include "screens/RahmenForm.h"
 
-#include "shell/Programm.h"
+#include "screens/Programm.h"
 
-namespace shell {
+namespace screens {
 
 TRahmenForm::TRahmenForm(Programm& p) : platform::Fenster(p.app, "RahmenForm", platform::Schwarz) {
     deaktiviert = true;
 }
 
-}  // namespace shell
+}  // namespace screens

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "game/SpielForm.h"
-#include "highscore/HSEingabeForm.h"
-#include "highscore/HSForm.h"
 #include "platform/Headless.h"
-#include "shell/AuswahlForm.h"
-#include "shell/HilfeForm.h"
-#include "shell/Programm.h"
-#include "shell/RahmenForm.h"
-#include "shell/SteinForm.h"
-#include "shell/TitelForm.h"
+#include "screens/AuswahlForm.h"
+#include "screens/HSEingabeForm.h"
+#include "screens/HSForm.h"
+#include "screens/HilfeForm.h"
+#include "screens/Programm.h"
+#include "screens/RahmenForm.h"
+#include "screens/SpielForm.h"
+#include "screens/SteinForm.h"
+#include "screens/TitelForm.h"
 #include "tests/Brettlage.h"
 #include "tests/Hilfen.h"
 
@@ -27,7 +27,7 @@ protected:
 
     // Creates the program (creation handlers run here) and starts its message loop.
     void Starte() {
-        programm = std::make_unique<shell::Programm>(backend, pfad);
+        programm = std::make_unique<screens::Programm>(backend, pfad);
         backend.Starte([this] { programm->Lauf(); });
     }
     void Klicke(int x, int y, platform::Maustaste t = platform::Maustaste::Links) {
@@ -40,7 +40,7 @@ protected:
         return f ? f->name : "";
     }
     game::SpielUnit& Spiel() { return programm->spiel; }
-    game::TSpielForm& SpielForm() { return *programm->SpielForm; }
+    screens::TSpielForm& SpielForm() { return *programm->SpielForm; }
 
     // Title -> start -> thumbnail n: a new game of layout n.
     void StarteSpiel(int level) {
@@ -70,6 +70,6 @@ protected:
 
     std::string pfad;
     // Declared before the backend, so that the backend ends the program's thread first.
-    std::unique_ptr<shell::Programm> programm;
+    std::unique_ptr<screens::Programm> programm;
     platform::Headless backend;
 };

@@ -19,7 +19,7 @@
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
 #include "platform/Klang.h"
-#include "tests/shell/Sitzung.h"
+#include "tests/screens/Sitzung.h"
 
 namespace fs = std::filesystem;
 using Texte = std::vector<std::string>;

@@ -12,16 +12,11 @@
 #include "platform/Backend.h"
 #include "platform/Oberflaeche.h"
 
-namespace game {
+namespace screens {
+
 class TSpielForm;
-}
-namespace highscore {
 class THSForm;
 class THSEingabeForm;
-}  // namespace highscore
-
-namespace shell {
-
 class TTitelForm;
 class TRahmenForm;
 class TAuswahlForm;
@@ -65,13 +60,13 @@ public:
 
     // The screens, in creation order.
     std::unique_ptr<TTitelForm> TitelForm;
-    std::unique_ptr<game::TSpielForm> SpielForm;
+    std::unique_ptr<screens::TSpielForm> SpielForm;
     std::unique_ptr<TRahmenForm> RahmenForm;
     std::unique_ptr<TAuswahlForm> AuswahlForm;
-    std::unique_ptr<highscore::THSForm> HSForm;
-    std::unique_ptr<highscore::THSEingabeForm> HSEingabeForm;
+    std::unique_ptr<screens::THSForm> HSForm;
+    std::unique_ptr<screens::THSEingabeForm> HSEingabeForm;
     std::unique_ptr<THilfeForm> HilfeForm;
     std::unique_ptr<TSteinForm> SteinForm;
 };
 
-}  // namespace shell
+}  // namespace screens

@@ -4,14 +4,9 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
+namespace screens {
 
 class Programm;
-
-// True when (x, y) lies in the rectangle; its right column and bottom row lie outside.
-inline bool ImRechteck(int x, int y, int links, int oben, int breite, int hoehe) {
-    return links <= x && x < links + breite && oben <= y && y < oben + hoehe;
-}
 
 // The program's directory from the running binary's path, cut after its last "/".
 std::string ErmittlePfad();
@@ -36,4 +31,4 @@ private:
     Programm& p_;
 };
 
-}  // namespace shell
+}  // namespace screens

@@ -7,9 +7,9 @@
 
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
-#include "shell/RahmenForm.h"
-#include "shell/TitelForm.h"
-#include "tests/shell/Sitzung.h"
+#include "screens/RahmenForm.h"
+#include "screens/TitelForm.h"
+#include "tests/screens/Sitzung.h"
 
 using Klaenge = std::vector<std::string>;
 

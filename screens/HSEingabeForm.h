@@ -4,15 +4,13 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
-class Programm;
-}
+namespace screens {
 
-namespace highscore {
+class Programm;
 
 class THSEingabeForm : public platform::Fenster {
 public:
-    explicit THSEingabeForm(shell::Programm& p);
+    explicit THSEingabeForm(Programm& p);
 
     platform::Bildelement& Image1;  // background with the keys
     platform::Hotspot& Shape1;      // OK field
@@ -23,7 +21,7 @@ public:
     void Shape1MouseUp(platform::Maustaste taste, int x, int y);
 
 private:
-    shell::Programm& p_;
+    Programm& p_;
 };
 
-}  // namespace highscore
+}  // namespace screens

@@ -9,18 +9,16 @@
 #include "highscore/HSListe.h"
 #include "platform/Oberflaeche.h"
 
-namespace shell {
-class Programm;
-}
+namespace screens {
 
-namespace game {
+class Programm;
 
 class TSpielForm : public platform::Fenster,
-                   public Anschluss,
+                   public game::Anschluss,
                    public display::AnimationsZiel,
                    public highscore::HSAblauf {
 public:
-    explicit TSpielForm(shell::Programm& p);
+    explicit TSpielForm(Programm& p);
 
     // Controls in stacking order.
     platform::Bildelement& Spielfeld;
@@ -74,7 +72,7 @@ public:
     void MeldeFehler(const std::string& textUtf8) override;
 
 private:
-    shell::Programm& p_;
+    Programm& p_;
 };
 
-}  // namespace game
+}  // namespace screens

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <set>
 
-#include "game/SpielForm.h"
 #include "platform/Bild.h"
 #include "platform/Headless.h"
-#include "shell/HilfeForm.h"
-#include "shell/Programm.h"
-#include "shell/SteinForm.h"
+#include "screens/HilfeForm.h"
+#include "screens/Programm.h"
+#include "screens/SpielForm.h"
+#include "screens/SteinForm.h"
 #include "tests/Hilfen.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +37,11 @@ class Bildschirme : public ::testing::Test {
 protected:
     void SetUp() override {
         pfad = testhilfe::KopiereDaten();
-        programm = std::make_unique<shell::Programm>(backend, pfad);
+        programm = std::make_unique<screens::Programm>(backend, pfad);
     }
     platform::Headless backend;
     std::string pfad;
-    std::unique_ptr<shell::Programm> programm;
+    std::unique_ptr<screens::Programm> programm;
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ TEST_F(Bildschirme, SandKommtAusDemProgrammverzeichnisNichtAusDemArbeitsverzeich
     fs::path vorher = fs::current_path();
     fs::current_path(anderes);
     platform::Headless b;
-    shell::Programm p(b, pfad);
+    screens::Programm p(b, pfad);
     fs::current_path(vorher);
     EXPECT_TRUE(b.Fehlermeldungen().empty());
     EXPECT_EQ(p.HilfeForm->Image1.bild.Breite(), 640);
@@ -151,7 +151,7 @@ TEST_F(Bildschirme, SteinsatzSucheFindetJedenEintragOhneRuecksichtAufGrossschrei
             fs::create_directory(d + n);
         programm->titel.Pfad = d;
         programm->SteinForm->SucheSteinsaetze();
-        const shell::SteinUnit& u = programm->stein;
+        const screens::SteinUnit& u = programm->stein;
         EXPECT_EQ(u.SteinsatzZahl, f.zahl);
         std::set<std::string> gefunden;
         for (int i = 1; i <= u.SteinsatzZahl; ++i)

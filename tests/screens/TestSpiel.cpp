@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "platform/Bild.h"
-#include "shell/AuswahlForm.h"
-#include "shell/HilfeForm.h"
-#include "tests/shell/Sitzung.h"
+#include "screens/AuswahlForm.h"
+#include "screens/HilfeForm.h"
+#include "tests/screens/Sitzung.h"
 
 using Texte = std::vector<std::string>;
 
@@ -195,7 +195,7 @@ TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
     EXPECT_FALSE(SpielForm().Timer1.Aktiv());
     // The closing redraw leaves the plain board of the new game.
     platform::Bild frisch;
-    game::TSpielForm& f = SpielForm();
+    screens::TSpielForm& f = SpielForm();
     display::ZeichneFeld(
         frisch, Spiel(),
         display::Brettbilder{f.HG.bild, f.Schatten.bild, f.SchattenMaske.bild, f.Blanko.bild,

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "assets/Formulare.h"
-#include "highscore/HSEingabeForm.h"
-#include "highscore/HSForm.h"
 #include "highscore/HSListe.h"
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
-#include "tests/shell/Sitzung.h"
+#include "screens/HSEingabeForm.h"
+#include "screens/HSForm.h"
+#include "tests/screens/Sitzung.h"
 
 using Texte = std::vector<std::string>;
 
@@ -57,8 +57,8 @@ std::ostream& operator<<(std::ostream& o, const Rahmen& r) {
 
 class Bestenliste : public Sitzung {
 protected:
-    highscore::THSEingabeForm& Eingabe() { return *programm->HSEingabeForm; }
-    highscore::THSForm& Liste() { return *programm->HSForm; }
+    screens::THSEingabeForm& Eingabe() { return *programm->HSEingabeForm; }
+    screens::THSForm& Liste() { return *programm->HSForm; }
     // Clicks key i (0-based, the table's order) a little inside its top-left corner.
     void Tippe(int i) {
         const auto& t = assets::hseingabe::Tasten[i];
@@ -295,9 +295,9 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), datei);
 
     // A second run on the same directory; the program outlives its backend's thread.
-    std::unique_ptr<shell::Programm> zweites;
+    std::unique_ptr<screens::Programm> zweites;
     platform::Headless zweitesBackend;
-    zweites = std::make_unique<shell::Programm>(zweitesBackend, pfad);
+    zweites = std::make_unique<screens::Programm>(zweitesBackend, pfad);
     zweitesBackend.Starte([&] { zweites->Lauf(); });
     EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
     zweitesBackend.Klicke(87 + 200, 272 + 30);

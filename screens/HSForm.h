@@ -4,15 +4,13 @@
 
 #include "platform/Oberflaeche.h"
 
-namespace shell {
-class Programm;
-}
+namespace screens {
 
-namespace highscore {
+class Programm;
 
 class THSForm : public platform::Fenster {
 public:
-    explicit THSForm(shell::Programm& p);
+    explicit THSForm(Programm& p);
 
     platform::Bildelement& Image1;
     platform::Hotspot& Shape1;  // close field
@@ -25,7 +23,7 @@ public:
     void HSZeichnen();
 
 private:
-    shell::Programm& p_;
+    Programm& p_;
 };
 
-}  // namespace highscore
+}  // namespace screens

@@ -1,0 +1,48 @@
+// The help screen: the sand picture, the gallery drawn on each showing, the OK key.
+#include "screens/HilfeForm.h"
+
+#include "assets/Formulare.h"
+#include "display/Anzeige.h"
+#include "screens/AuswahlForm.h"
+#include "screens/Hilfen.h"
+#include "screens/Programm.h"
+#include "screens/SpielForm.h"
+
+namespace screens {
+
+namespace h = assets::hilfe;
+
+THilfeForm::THilfeForm(Programm& p)
+    : platform::Fenster(p.app, "HilfeForm"),
+      Image1(Baue<platform::Bildelement>(*this, h::Image1)),
+      Label1(Baue<platform::Textelement>(*this, h::Label1)),
+      Label2(Baue<platform::Textelement>(*this, h::Label2)),
+      Image2(Baue<platform::Bildelement>(*this, h::Image2)),
+      p_(p) {
+    RichteHinweisEin(Label1, h::Label1Text);
+    Label1.autoGroesse = true;
+    Label1.SetzeText(h::Label1Text);
+    RichteHinweisEin(Label2, h::Label2Text);
+    Label2.umbruch = true;
+    Image2.transparent = true;
+    LadeGetragen(Image2, "ok.bmp");
+    BeimZeigen = [this] { FormShow(); };
+    Image2.BeiKlick = [this] { Image2Click(); };
+}
+
+void THilfeForm::FormCreate() {
+    // Beside the program like every other data file, so that the working directory does not
+    // matter.
+    Image1.Lade(p_.titel.Pfad + "sand.bmp");
+}
+
+void THilfeForm::FormShow() {
+    display::ZeichneGalerie(Image1.Leinwand(), p_.SpielForm->Blanko.bild,
+                            p_.SpielForm->BlankoMaske.bild, p_.SpielForm->Steine.bild, 340);
+}
+
+void THilfeForm::Image2Click() {
+    p_.app.Schliesse(*this);
+}
+
+}  // namespace screens
