@@ -1,10 +1,28 @@
-// The program's entry: the SDL backend, the application object, the message loop.
+// The program's entry: the command line, the SDL backend, the application object, the loop.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/Fehler.h"
 #include "screens/Programm.h"
+#include "shell/Optionen.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const shell::Optionen optionen =
+        shell::LiesOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (optionen.aktion) {
+        case shell::Optionen::Aktion::Hilfe:
+            std::fputs(shell::HilfeText().c_str(), stdout);
+            return 0;
+        case shell::Optionen::Aktion::Version:
+            std::fputs(shell::VersionText().c_str(), stdout);
+            return 0;
+        case shell::Optionen::Aktion::Fehler:
+            std::fprintf(stderr, "%s\n", optionen.fehler.c_str());
+            return 2;
+        case shell::Optionen::Aktion::Spielen:
+            break;
+    }
     try {
         auto backend = platform::ErzeugeSdlBackend("Mahjong");
         screens::Programm programm(*backend);

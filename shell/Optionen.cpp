@@ -1,0 +1,86 @@
+// The command line of the game (see Optionen.h). Long options may carry their value after "="
+// or as the next argument, as getopt_long does; short options take theirs the same way.
+#include "shell/Optionen.h"
+
+#include <charconv>
+
+#ifndef MAHJONG_VERSION
+#define MAHJONG_VERSION "0"
+#endif
+
+namespace shell {
+
+namespace {
+
+bool LiesFaktor(const std::string& text, int& faktor) {
+    int wert = 0;
+    auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size() || wert < 1 || wert > 16)
+        return false;
+    faktor = wert;
+    return true;
+}
+
+Optionen Fehlerhaft(std::string text) {
+    Optionen o;
+    o.aktion = Optionen::Aktion::Fehler;
+    o.fehler = std::move(text) + "\n\"mahjong --help\" zeigt alle Optionen.";
+    return o;
+}
+
+}  // namespace
+
+Optionen LiesOptionen(const std::vector<std::string>& argumente) {
+    Optionen o;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "-h" || a == "--help") {
+            o.aktion = Optionen::Aktion::Hilfe;
+            return o;
+        }
+        if (a == "-V" || a == "--version") {
+            o.aktion = Optionen::Aktion::Version;
+            return o;
+        }
+        if (a == "-f" || a == "--fenster") {
+            o.fenster = true;
+        } else if (a == "--vollbild") {
+            o.fenster = false;
+        } else if (a == "-s" || a == "--skalierung" || a.rfind("--skalierung=", 0) == 0) {
+            std::string wert;
+            if (a.size() > 2 && a[1] == '-' && a.find('=') != std::string::npos) {
+                wert = a.substr(a.find('=') + 1);
+            } else if (i + 1 < argumente.size()) {
+                wert = argumente[++i];
+            } else {
+                return Fehlerhaft("mahjong: Die Option \"" + a + "\" braucht einen Wert.");
+            }
+            if (!LiesFaktor(wert, o.skalierung))
+                return Fehlerhaft("mahjong: Ungültiger Vergrößerungsfaktor \"" + wert +
+                                  "\" (erlaubt: 1 bis 16).");
+        } else {
+            return Fehlerhaft("mahjong: Unbekannte Option \"" + a + "\".");
+        }
+    }
+    return o;
+}
+
+std::string HilfeText() {
+    return "Aufruf: mahjong [OPTION]...\n"
+           "Mahjong-Solitär: Paare freier Steine vom Brett nehmen.\n"
+           "\n"
+           "  -f, --fenster          in einem Fenster statt im Vollbild spielen\n"
+           "      --vollbild         im Vollbild spielen (Voreinstellung)\n"
+           "  -s, --skalierung=N     das Bild N-fach vergrößern (1 bis 16; Voreinstellung:\n"
+           "                         der größte ganze Faktor, der auf den Bildschirm passt)\n"
+           "  -h, --help             diese Hilfe zeigen und beenden\n"
+           "  -V, --version          die Versionsnummer zeigen und beenden\n"
+           "\n"
+           "Alt+Eingabe wechselt im Spiel zwischen Vollbild und Fenster.\n";
+}
+
+std::string VersionText() {
+    return std::string("mahjong ") + MAHJONG_VERSION + "\n";
+}
+
+}  // namespace shell
