@@ -65,10 +65,17 @@ for i in $(seq 10); do
 done
 [ -n "$gesehen" ] || bild kaesten "$ARBEIT/anim$i.ppm" $OX $OY $ax1 $ay1 $ax2 $ay2 ||
     fehler "no animation boxes seen"
+# The animation lasts 1.26 s; a loaded machine may show its end later, so look again until
+# 6 s have passed rather than once at a fixed moment (its timing is measured in bench/).
 warte=$((1600 - ($(date +%s%N) - anfang) / 1000000))
 ((warte <= 0)) || sleep "$(printf '%d.%03d' $((warte / 1000)) $((warte % 1000)))"
 schnappe nachher
-bild kaesten "$ARBEIT/nachher.ppm" $OX $OY $ax1 $ay1 $ax2 $ay2 weg
+until bild kaesten "$ARBEIT/nachher.ppm" $OX $OY $ax1 $ay1 $ax2 $ay2 weg 2>/dev/null; do
+    (($(date +%s%N) - anfang < 6000000000)) ||
+        bild kaesten "$ARBEIT/nachher.ppm" $OX $OY $ax1 $ay1 $ax2 $ay2 weg
+    sleep 0.2
+    schnappe nachher
+done
 pruefe_fehlerfenster
 
 # Help and back: the board as it was.
