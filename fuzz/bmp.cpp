@@ -14,7 +14,7 @@
 #include "game/SpielUnit.h"
 #include "platform/Bild.h"
 #include "platform/Fehler.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 namespace {
 

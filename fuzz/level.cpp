@@ -6,7 +6,7 @@
 #include "fuzz/Hilfen.h"
 #include "game/SpielUnit.h"
 #include "platform/Fehler.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // One press on the board: the hit test, the free rule, marking and matching, scoring and
 // the end of the game. Called by the game screen for every mouse press on the board picture.
 #include "game/SpielUnit.h"
-#include "platform/Dateien.h"
+#include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
 namespace game {
