@@ -65,8 +65,8 @@ protected:
     }
 
     // Screen position of the face of a tile.
-    static int FaceX(int ebene, int spalte) { return 40 + 5 * (ebene - 1) + 40 * spalte; }
-    static int FaceY(int ebene, int zeile) { return 65 - 5 * (ebene - 1) + 50 * zeile; }
+    static int FaceX(int ebene, int spalte) { return game::ZelleX(ebene, spalte); }
+    static int FaceY(int ebene, int zeile) { return game::ZelleY(ebene, zeile); }
 
     std::string pfad;
     // Declared before the backend, so that the backend ends the program's thread first.
