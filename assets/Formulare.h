@@ -7,6 +7,9 @@ namespace assets {
 struct Platz {
     const char* name;
     int links, oben, breite, hoehe;
+    // The middle: where tests and tools press a hot spot.
+    constexpr int MitteX() const { return links + breite / 2; }
+    constexpr int MitteY() const { return oben + hoehe / 2; }
 };
 
 namespace titel {  // TTitelForm
@@ -70,16 +73,16 @@ struct Taste {
 };
 inline constexpr int TastenBreite = 45, TastenHoehe = 55;
 inline constexpr Taste Tasten[31] = {
-    {26, 223, 'Q'},  {78, 223, 'W'},  {132, 223, 'E'},          {184, 223, 'R'},
-    {236, 223, 'T'}, {290, 223, 'Z'}, {342, 223, 'U'},          {393, 223, 'I'},
-    {443, 223, 'O'}, {494, 223, 'P'}, {546, 223, char(0xDC)},   // Ü
-    {56, 290, 'A'},  {108, 290, 'S'}, {160, 290, 'D'},          {213, 290, 'F'},
-    {265, 290, 'G'}, {318, 290, 'H'}, {371, 290, 'J'},          {423, 290, 'K'},
-    {472, 290, 'L'}, {523, 290, char(0xD6)},                    // Ö
-    {575, 290, char(0xC4)},                                     // Ä
-    {30, 358, 'Y'},  {82, 358, 'X'},  {135, 358, 'C'},          {189, 358, 'V'},
-    {240, 358, 'B'}, {294, 358, 'N'}, {346, 358, 'M'},          {398, 358, ' '},
-    {450, 358, 0},                                              // delete
+    {26, 223, 'Q'},         {78, 223, 'W'},         {132, 223, 'E'},        {184, 223, 'R'},
+    {236, 223, 'T'},        {290, 223, 'Z'},        {342, 223, 'U'},        {393, 223, 'I'},
+    {443, 223, 'O'},        {494, 223, 'P'},        {546, 223, char(0xDC)},  // Ü
+    {56, 290, 'A'},         {108, 290, 'S'},        {160, 290, 'D'},        {213, 290, 'F'},
+    {265, 290, 'G'},        {318, 290, 'H'},        {371, 290, 'J'},        {423, 290, 'K'},
+    {472, 290, 'L'},        {523, 290, char(0xD6)},  // Ö
+    {575, 290, char(0xC4)},                          // Ä
+    {30, 358, 'Y'},         {82, 358, 'X'},         {135, 358, 'C'},        {189, 358, 'V'},
+    {240, 358, 'B'},        {294, 358, 'N'},        {346, 358, 'M'},        {398, 358, ' '},
+    {450, 358, 0},  // delete
 };
 }  // namespace hseingabe
 
@@ -109,8 +112,8 @@ inline constexpr const char* Label2Text =
 }  // namespace stein
 
 // Fonts of the labels.
-inline constexpr int HilfeSchriftHoehe = 16;     // Arial bold, white
-inline constexpr int HSSchriftHoehe = 21;        // Arial 16 points at 96 dpi
-inline constexpr int EingabeSchriftHoehe = 19;   // Arial, red
+inline constexpr int HilfeSchriftHoehe = 16;    // Arial bold, white
+inline constexpr int HSSchriftHoehe = 21;       // Arial 16 points at 96 dpi
+inline constexpr int EingabeSchriftHoehe = 19;  // Arial, red
 
 }  // namespace assets

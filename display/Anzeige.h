@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
 #include "platform/Bild.h"
 
@@ -13,7 +14,7 @@ namespace display {
 // Sizes the drawing relies on.
 inline constexpr int BlankoBreite = 54, BlankoHoehe = 64;
 inline constexpr int SchattenBreite = 45, SchattenHoehe = 56;
-inline constexpr int SteinBreite = 40, SteinHoehe = 50;
+inline constexpr int SteinBreite = game::ZellenBreite, SteinHoehe = game::ZellenHoehe;
 inline constexpr int ZahlenHoehe = 43;
 inline constexpr int AnimBreite = 50, AnimHoehe = 60, AnimBilder = 20;
 
@@ -41,14 +42,6 @@ void ZeichneGalerie(platform::Bild& ziel, const platform::Bild& blanko,
 // The score as "%5d" in red digits from (100, 5).
 void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::Bild& zahlen,
                    const platform::Bild& zahlenMaske);
-
-// Top-left pixel of the face in layer ebene (1..4), row zeile, column spalte.
-inline int SteinX(int ebene, int spalte) {
-    return 40 + 5 * (ebene - 1) + 40 * spalte;
-}
-inline int SteinY(int ebene, int zeile) {
-    return 65 - 5 * (ebene - 1) + 50 * zeile;
-}
 
 struct Brettbilder {  // the game screen's hidden pictures
     const platform::Bild& HG;

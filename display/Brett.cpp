@@ -24,9 +24,9 @@ void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbil
         for (int zeile = 0; zeile < game::Zeilen; ++zeile)
             for (int spalte = game::Spalten - 1; spalte >= 0; --spalte)
                 if (s.Zelle(ebene, zeile, spalte) > 0)
-                    ZeichneMaskiert(brett, SteinX(ebene, spalte) + 2, SteinY(ebene, zeile) - 8,
-                                    SchattenBreite, SchattenHoehe, b.SchattenMaske, b.Schatten, 0,
-                                    0);
+                    ZeichneMaskiert(brett, game::ZelleX(ebene, spalte) + 2,
+                                    game::ZelleY(ebene, zeile) - 8, SchattenBreite, SchattenHoehe,
+                                    b.SchattenMaske, b.Schatten, 0, 0);
 
         // Right to left and top down: each face hides its right neighbour's side wall and
         // the front wall of the tile above it.
@@ -35,7 +35,7 @@ void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbil
                 const int art = s.Zelle(ebene, zeile, spalte);
                 if (art <= 0)
                     continue;
-                const int x = SteinX(ebene, spalte), y = SteinY(ebene, zeile);
+                const int x = game::ZelleX(ebene, spalte), y = game::ZelleY(ebene, zeile);
                 ZeichneStein(brett, art, x, y, b.Blanko, b.BlankoMaske, b.Steine);
                 if (IstMarkiert(s, art, ebene, zeile, spalte)) {
                     // The pen stays like this until the next redraw; the animation's

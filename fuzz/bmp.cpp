@@ -11,10 +11,11 @@
 
 #include "display/Anzeige.h"
 #include "fuzz/Hilfen.h"
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
 #include "platform/Bild.h"
 #include "platform/Fehler.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (int art = 1; art <= 43; ++art) {
         const int ebene = 1 + art % game::Ebenen;
         const int zeile = art % game::Zeilen, spalte = art % game::Spalten;
-        display::ZeichneStein(schirm, art, display::SteinX(ebene, spalte),
-                              display::SteinY(ebene, zeile), f.blanko, f.blankoMaske, bild);
+        display::ZeichneStein(schirm, art, game::ZelleX(ebene, spalte), game::ZelleY(ebene, zeile),
+                              f.blanko, f.blankoMaske, bild);
     }
 
     // A full board with the picture as background, face strip and digits at once.

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "fuzz/Hilfen.h"
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
 #include "platform/Fehler.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void Druecke(game::SpielUnit& s, StillerAnschluss& a, fuzzhilfe::Folge& folge) {
         const int ebene = folge.Zwischen(1, game::Ebenen + 1);
         const int zeile = folge.Zwischen(0, game::Zeilen);
         const int spalte = folge.Zwischen(0, game::Spalten);
-        x = 40 + 5 * (ebene - 1) + 40 * spalte + folge.Zwischen(0, 40);
-        y = 65 - 5 * (ebene - 1) + 50 * zeile + folge.Zwischen(0, 50);
+        x = game::ZelleX(ebene, spalte) + folge.Zwischen(0, game::ZellenBreite);
+        y = game::ZelleY(ebene, zeile) + folge.Zwischen(0, game::ZellenHoehe);
     }
     game::FeldKlick(s, a, x, y);
 }

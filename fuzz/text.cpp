@@ -7,10 +7,10 @@
 #include "fuzz/Hilfen.h"
 #include "highscore/HSListe.h"
 #include "platform/Bild.h"
-#include "platform/Dateien.h"
 #include "platform/Fehler.h"
 #include "platform/Headless.h"
 #include "platform/Oberflaeche.h"
+#include "platform/Zahlen.h"
 
 namespace {
 

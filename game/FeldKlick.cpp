@@ -1,7 +1,8 @@
 // One press on the board: the hit test, the free rule, marking and matching, scoring and
 // the end of the game. Called by the game screen for every mouse press on the board picture.
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Dateien.h"
+#include "platform/Zahlen.h"
 #include "platform/Zufall.h"
 
 namespace game {
@@ -17,8 +18,8 @@ struct Treffer {
 Treffer SucheTreffer(const SpielUnit& s, std::int32_t X, std::int32_t Y) {
     Treffer t;
     for (int ebene = 1; ebene <= Ebenen; ++ebene) {
-        const std::int32_t x0 = 40 + 5 * (ebene - 1), y0 = 65 - 5 * (ebene - 1);
-        const std::int32_t spalte = (X - x0) / 40, zeile = (Y - y0) / 50;
+        const std::int32_t spalte = (X - ZelleX(ebene, 0)) / ZellenBreite;
+        const std::int32_t zeile = (Y - ZelleY(ebene, 0)) / ZellenHoehe;
         if (spalte < 0 || spalte >= Spalten || zeile < 0 || zeile >= Zeilen)
             continue;
         const std::int32_t art = s.Zelle(ebene, zeile, spalte);
@@ -39,10 +40,10 @@ bool IstFrei(const SpielUnit& s, const Treffer& t) {
 
 void EntfernePaar(SpielUnit& s, Anschluss& a) {
     s.Rest -= 2;
-    s.AnimX1 = s.GewSpalte * 40 + 43;
-    s.AnimY1 = s.GewZeile * 50 + 50;
-    s.AnimX2 = s.ZweitSpalte * 40 + 43;
-    s.AnimY2 = s.ZweitZeile * 50 + 50;
+    s.AnimX1 = AnimX(s.GewSpalte);
+    s.AnimY1 = AnimY(s.GewZeile);
+    s.AnimX2 = AnimX(s.ZweitSpalte);
+    s.AnimY2 = AnimY(s.ZweitZeile);
     s.Zelle(s.GewEbene, s.GewZeile, s.GewSpalte) = 0;
     s.Zelle(s.ZweitEbene, s.ZweitZeile, s.ZweitSpalte) = 0;
     s.Gewaehlt = 0;

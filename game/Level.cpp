@@ -5,6 +5,7 @@
 #include "game/SpielUnit.h"
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
+#include "platform/Zahlen.h"
 
 namespace game {
 

@@ -1,11 +1,13 @@
 // Files as the game sees them: the program directory, names matched without regard
-// to case, text files read and written line by line, integer conversion.
+// to case, text files read and written line by line.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Zahlen.h"  // until every reader of numbers includes it itself
 
 namespace platform {
 
@@ -45,10 +47,5 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 // On failure the temporary file is removed, the old file stays, and the error is raised.
 // An existing target that the user may not write is refused with "Zugriff verweigert".
 void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen);
-
-// Signed 32-bit decimal with an optional sign, nothing else; raises
-// "'%s' ist kein gültiger Integerwert" otherwise.
-std::int32_t StrToInt(const std::string& text);
-std::string IntToStr(std::int32_t wert);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/Fehler.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 namespace platform {
 

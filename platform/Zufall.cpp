@@ -1,12 +1,12 @@
-// The process-wide random generator and the time of day it is seeded from. The deal and the
-// choice of the match animation draw from it; the headless backend swaps the clock.
+// The process-wide random generator, seeded from the time of day (Uhr.h). The deal and the
+// choice of the match animation draw from it.
 #include "platform/Zufall.h"
 
-#include <ctime>
 #include <mutex>
 #include <random>
 
 #include "platform/Fehler.h"
+#include "platform/Uhr.h"
 
 namespace platform {
 
@@ -14,16 +14,6 @@ namespace {
 
 std::mutex sperre;
 std::mt19937 generator;  // default seed until the first Randomize
-std::function<std::int64_t()> tageszeitQuelle;
-
-std::int64_t EchteTageszeitMs() {
-    timespec jetzt{};
-    clock_gettime(CLOCK_REALTIME, &jetzt);
-    tm ortszeit{};
-    localtime_r(&jetzt.tv_sec, &ortszeit);
-    const std::int64_t sekunden = ortszeit.tm_hour * 3600 + ortszeit.tm_min * 60 + ortszeit.tm_sec;
-    return sekunden * 1000 + jetzt.tv_nsec / 1000000;
-}
 
 }  // namespace
 
@@ -50,20 +40,6 @@ int Random(int n) {
 void SetzeZufallsKeim(std::uint32_t keim) {
     std::lock_guard<std::mutex> lock(sperre);
     generator.seed(keim);
-}
-
-std::int64_t TageszeitMs() {
-    std::function<std::int64_t()> quelle;
-    {
-        std::lock_guard<std::mutex> lock(sperre);
-        quelle = tageszeitQuelle;
-    }
-    return quelle ? quelle() : EchteTageszeitMs();
-}
-
-void SetzeTageszeitQuelle(std::function<std::int64_t()> quelle) {
-    std::lock_guard<std::mutex> lock(sperre);
-    tageszeitQuelle = std::move(quelle);
 }
 
 }  // namespace platform

@@ -3,20 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "platform/Uhr.h"  // until every user of the clock hook includes it itself
 
 namespace platform {
 
-// Seeds the generator from the time of day in milliseconds (TageszeitMs).
+// Seeds the generator from the time of day in milliseconds (TageszeitMs in Uhr.h).
 void Randomize();
 // Uniform draw 0..n-1; n must be > 0.
 int Random(int n);
 // Seeds with a fixed value (tests, benchmarks).
 void SetzeZufallsKeim(std::uint32_t keim);
-
-// Milliseconds since midnight. The real clock by default; the headless backend
-// replaces it with its virtual clock so that a test's deal follows the test.
-std::int64_t TageszeitMs();
-void SetzeTageszeitQuelle(std::function<std::int64_t()> quelle);  // empty: the real clock
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
 
 namespace brettlage {
@@ -13,8 +14,8 @@ namespace brettlage {
 struct Stein {
     int ebene, zeile, spalte, art;
     // The middle of the tile's face: a press there hits this tile when nothing lies on it.
-    int X() const { return 40 + 5 * (ebene - 1) + 40 * spalte + 20; }
-    int Y() const { return 65 - 5 * (ebene - 1) + 50 * zeile + 25; }
+    int X() const { return game::ZelleX(ebene, spalte) + game::ZellenBreite / 2; }
+    int Y() const { return game::ZelleY(ebene, zeile) + game::ZellenHoehe / 2; }
 };
 
 // The topmost tile of every occupied cell.

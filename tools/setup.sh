@@ -9,6 +9,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev
+  clang-format
   locales-all
 )
 fehlend=()

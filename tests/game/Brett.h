@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Raster.h"
 #include "game/SpielUnit.h"
 #include "platform/Fehler.h"
 
@@ -77,7 +78,8 @@ struct Punkt {
     std::int32_t x, y;
 };
 inline Punkt Mitte(int ebene, int zeile, int spalte) {
-    return {40 + 5 * (ebene - 1) + 40 * spalte + 20, 65 - 5 * (ebene - 1) + 50 * zeile + 25};
+    return {game::ZelleX(ebene, spalte) + game::ZellenBreite / 2,
+            game::ZelleY(ebene, zeile) + game::ZellenHoehe / 2};
 }
 
 // Logs every outgoing call as one string, in order. HSPruefen and LadeAnimation also log

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/SpielUnit.h"
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 #include "tests/Hilfen.h"
 #include "tests/game/Brett.h"

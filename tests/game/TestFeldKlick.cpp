@@ -9,6 +9,7 @@
 
 #include "game/SpielUnit.h"
 #include "platform/Fehler.h"
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 #include "tests/Hilfen.h"
 #include "tests/game/Brett.h"

@@ -10,7 +10,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Oberflaeche.h"
-#include "platform/Zufall.h"
+#include "platform/Uhr.h"
 
 using namespace platform;
 

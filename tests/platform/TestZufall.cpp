@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 
 namespace {

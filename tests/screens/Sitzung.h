@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Formulare.h"
 #include "platform/Headless.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HSEingabeForm.h"
@@ -33,6 +34,10 @@ protected:
     void Klicke(int x, int y, platform::Maustaste t = platform::Maustaste::Links) {
         backend.Klicke(x, y, t);
     }
+    // A press in the middle of a control of the screen definitions (assets/Formulare.h).
+    void KlickeAuf(const assets::Platz& p, platform::Maustaste t = platform::Maustaste::Links) {
+        Klicke(p.MitteX(), p.MitteY(), t);
+    }
     void Vergehe(std::int64_t ms) { backend.Vergehe(ms); }
     platform::Bild Bildschirm() { return backend.Bildschirm(); }
     std::string Vorne() {
@@ -44,9 +49,8 @@ protected:
 
     // Title -> start -> thumbnail n: a new game of layout n.
     void StarteSpiel(int level) {
-        Klicke(500, 430);  // start hot spot
-        const int x[] = {12, 220, 428}, y[] = {45, 189, 333};
-        Klicke(x[(level - 1) % 3] + 100, y[(level - 1) / 3] + 60);
+        KlickeAuf(assets::titel::Shape2);  // start
+        KlickeAuf(assets::auswahl::Bilder[level - 1]);
     }
     using Stein = brettlage::Stein;
     std::vector<Stein> ObersteSteine() { return brettlage::ObersteSteine(Spiel()); }
@@ -65,8 +69,8 @@ protected:
     }
 
     // Screen position of the face of a tile.
-    static int FaceX(int ebene, int spalte) { return 40 + 5 * (ebene - 1) + 40 * spalte; }
-    static int FaceY(int ebene, int zeile) { return 65 - 5 * (ebene - 1) + 50 * zeile; }
+    static int FaceX(int ebene, int spalte) { return game::ZelleX(ebene, spalte); }
+    static int FaceY(int ebene, int zeile) { return game::ZelleY(ebene, zeile); }
 
     std::string pfad;
     // Declared before the backend, so that the backend ends the program's thread first.

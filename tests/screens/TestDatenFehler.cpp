@@ -170,13 +170,13 @@ protected:
     // The quit hot spot ends the program: the last step of every road here.
     void Verlasse() {
         ASSERT_EQ(Vorne(), "TitelForm");
-        Klicke(8 + 100, 400 + 30);
+        KlickeAuf(assets::titel::Shape1);
         EXPECT_TRUE(backend.Beendet());
     }
-    void EndeSpiel() { Klicke(520 + 50, 6 + 20); }
-    void Ok() { Klicke(536 + 30, 400 + 30); }
-    void SchliesseListe() { Klicke(536 + 80, 400 + 60); }
-    void ZeigeListe() { Klicke(87 + 200, 272 + 30); }
+    void EndeSpiel() { KlickeAuf(assets::spiel::Shape1); }
+    void Ok() { KlickeAuf(assets::hseingabe::Shape1); }
+    void SchliesseListe() { KlickeAuf(assets::hs::Shape1); }
+    void ZeigeListe() { KlickeAuf(assets::titel::Shape3); }
     void Schreibe(const std::string& name) {
         for (char c : name) {
             const auto& tasten = assets::hseingabe::Tasten;
@@ -251,7 +251,7 @@ TEST_P(Steinbild, EinZweiterStartBehaeltDenAltenStreifenOderSpieltMitDemNeuen) {
 
     Beschaedige(pfad + "steine1.bmp", f.schaden);
     backend.LeereProtokolle();
-    Klicke(500, 430);  // start
+    KlickeAuf(assets::titel::Shape2);  // start
     EXPECT_EQ(backend.Fehlermeldungen(), Erwartet(f.meldung, "steine1.bmp"));
     if (f.meldung != Meldung::Keine) {
         EXPECT_EQ(Vorne(), "TitelForm");
@@ -262,7 +262,7 @@ TEST_P(Steinbild, EinZweiterStartBehaeltDenAltenStreifenOderSpieltMitDemNeuen) {
     ASSERT_EQ(Vorne(), "AuswahlForm");
     const platform::Bild streifen = Lade(pfad + "steine1.bmp");
     EXPECT_EQ(SpielForm().Steine.bild, streifen);
-    Klicke(12 + 100, 45 + 60);  // layout 1
+    KlickeAuf(assets::auswahl::Bilder[0]);  // layout 1
     ASSERT_EQ(Vorne(), "SpielForm");
     Stein a{}, b{};
     ASSERT_TRUE(FindeUnpassend(a, b));
@@ -422,7 +422,7 @@ TEST_P(Eingabebild, DieTastenUndOkArbeitenAnIhrenStellen) {
     // A failed show handler leaves the label uncleared.
     const std::string vorher = f.meldung == Meldung::Keine ? "" : "Label1";
     EXPECT_EQ(programm->HSEingabeForm->Label1.text, vorher);
-    Klicke(26, 223);  // Q
+    Klicke(assets::hseingabe::Tasten[0].links, assets::hseingabe::Tasten[0].oben);  // Q
     EXPECT_EQ(programm->HSEingabeForm->Label1.text, vorher + "Q");
     EXPECT_EQ(backend.Klaenge(), Texte{"Klick"});
     Ok();
@@ -444,7 +444,7 @@ TEST_P(Sandbild, ZweiMeldungenBeimStartUndDieHilfeZeigtDieGalerie) {
     EXPECT_EQ(Vorne(), "TitelForm");
     backend.LeereProtokolle();
     StarteSpiel(1);
-    Klicke(384 + 50, 6 + 20);  // help
+    KlickeAuf(assets::spiel::Shape2);  // help
     ASSERT_EQ(Vorne(), "HilfeForm");
     const platform::Bild bild = Bildschirm();
     const platform::Bild& hilfe = programm->HilfeForm->Image1.bild;
@@ -459,7 +459,7 @@ TEST_P(Sandbild, ZweiMeldungenBeimStartUndDieHilfeZeigtDieGalerie) {
     }
     // The tile-set chooser draws its gallery on the same kind of picture.
     backend.FuehreAus([&] { programm->app.Fuehre([&] { programm->SteinForm->FormShow(); }); });
-    Klicke(268 + 40, 412 + 30);  // OK
+    KlickeAuf(assets::hilfe::Image2);  // OK
     EXPECT_EQ(Vorne(), "SpielForm");
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
     EndeSpiel();
@@ -634,7 +634,7 @@ TEST_P(Klangdateien, JederHinweisOhneFehlermeldung) {
         Beschaedige(pfad + name + ".WAV", GetParam());
     Starte();
     backend.TasteHoch('T');
-    Klicke(26, 223);
+    Klicke(assets::hseingabe::Tasten[0].links, assets::hseingabe::Tasten[0].oben);  // Q
     Ok();
     ZeigeListe();
     SchliesseListe();
@@ -753,7 +753,7 @@ TEST_P(Schreibfehler, BeimBeendenBleibtDieAlteDateiUndDasProgrammLaeuft) {
     Starte();
     backend.LeereProtokolle();
     SetzeFehler();
-    Klicke(8 + 100, 400 + 30);  // quit
+    KlickeAuf(assets::titel::Shape1);  // quit
     platform::SetzeSchreibFehler(nullptr);
 
     EXPECT_FALSE(backend.Beendet());

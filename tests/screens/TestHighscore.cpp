@@ -60,6 +60,10 @@ protected:
     screens::THSEingabeForm& Eingabe() { return *programm->HSEingabeForm; }
     screens::THSForm& Liste() { return *programm->HSForm; }
     // Clicks key i (0-based, the table's order) a little inside its top-left corner.
+    static assets::Platz Taste(const assets::hseingabe::Taste& t) {
+        return {"", t.links, t.oben, assets::hseingabe::TastenBreite,
+                assets::hseingabe::TastenHoehe};
+    }
     void Tippe(int i) {
         const auto& t = assets::hseingabe::Tasten[i];
         Klicke(t.links + 5, t.oben + 5);
@@ -76,9 +80,9 @@ protected:
         for (char c : name)
             Tippe(Index(c));
     }
-    void Ok() { Klicke(536 + 30, 400 + 30); }
-    void Schliessen() { Klicke(536 + 80, 400 + 60); }
-    void Bestenlisteoeffnen() { Klicke(87 + 200, 272 + 30); }
+    void Ok() { KlickeAuf(assets::hseingabe::Shape1); }
+    void Schliessen() { KlickeAuf(assets::hs::Shape1); }
+    void Bestenlisteoeffnen() { KlickeAuf(assets::titel::Shape3); }
     platform::Bild Bar(const std::string& datei) {
         platform::Bild b;
         platform::LadeBMP(b, pfad + datei);
@@ -95,11 +99,28 @@ TEST_F(Bestenliste, TastenfelderTreffenNurInnerhalbIhrerKanten) {
         int x, y;
         const char* dazu;  // what the click appends
     };
+    using assets::hseingabe::Tasten;
+    constexpr int r = assets::hseingabe::TastenBreite - 1, u = assets::hseingabe::TastenHoehe - 1;
+    const auto &q = Tasten[0], &p = Tasten[9], &ue = Tasten[10], &oe = Tasten[20], &ae = Tasten[21];
+    const auto &y = Tasten[22], &leer = Tasten[29];
     const Fall faelle[] = {
-        {26, 223, "Q"},     {70, 223, "Q"}, {26, 277, "Q"}, {70, 277, "Q"},     {71, 223, ""},
-        {26, 278, ""},      {25, 223, ""},  {26, 222, ""},  {546, 223, "\xDC"}, {523, 290, "\xD6"},
-        {619, 344, "\xC4"}, {620, 344, ""}, {30, 358, "Y"}, {442, 412, " "},    {494, 267, "P"},
-        {5, 5, ""},         {300, 460, ""},
+        {q.links, q.oben, "Q"},
+        {q.links + r, q.oben, "Q"},
+        {q.links, q.oben + u, "Q"},
+        {q.links + r, q.oben + u, "Q"},
+        {q.links + r + 1, q.oben, ""},
+        {q.links, q.oben + u + 1, ""},
+        {q.links - 1, q.oben, ""},
+        {q.links, q.oben - 1, ""},
+        {ue.links, ue.oben, "\xDC"},
+        {oe.links, oe.oben, "\xD6"},
+        {ae.links + r, ae.oben + u, "\xC4"},
+        {ae.links + r + 1, ae.oben + u, ""},
+        {y.links, y.oben, "Y"},
+        {leer.links + r, leer.oben + u, " "},
+        {p.links, p.oben + u - 10, "P"},
+        {5, 5, ""},
+        {300, 460, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.x) + "," + std::to_string(f.y));
@@ -126,7 +147,7 @@ TEST_F(Bestenliste, LoeschtasteNimmtDasLetzteZeichenUndLaesstLeeresLeer) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bleibt);
         backend.LeereProtokolle();
-        Klicke(450 + 20, 358 + 20, f.taste);
+        KlickeAuf(Taste(assets::hseingabe::Tasten[30]), f.taste);  // delete
         EXPECT_EQ(Eingabe().Label1.text, f.bleibt);
         EXPECT_EQ(backend.Klaenge(), Texte{"Klick"});
     }
@@ -137,7 +158,8 @@ TEST_F(Bestenliste, NamensfeldUndOkFeldErreichenDieTastaturNicht) {
     backend.TasteHoch('T');
     Schreibe("AB");
     backend.LeereProtokolle();
-    Klicke(112 + 5, 176 + 5);  // on the label
+    Klicke(assets::hseingabe::Label1.links + 5,
+           assets::hseingabe::Label1.oben + 5);  // on the label
     EXPECT_EQ(Eingabe().Label1.text, "AB");
     EXPECT_TRUE(backend.Klaenge().empty());
     EXPECT_EQ(Vorne(), "HSEingabeForm");
@@ -253,7 +275,7 @@ TEST_F(Bestenliste, LeereListeLaesstDasBildBar) {
     EXPECT_EQ(Bildschirm(), Bar("hs.bmp"));
     // Clicks beside the close field do nothing.
     Klicke(320, 240);
-    Klicke(535, 430);
+    Klicke(assets::hs::Shape1.links - 1, assets::hs::Shape1.MitteY());
     EXPECT_EQ(Vorne(), "HSForm");
     Schliessen();
     EXPECT_EQ(Vorne(), "TitelForm");
@@ -266,7 +288,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     ASSERT_EQ(Vorne(), "SpielForm");
     Spiel().Punkte = 1234;
     backend.LeereProtokolle();
-    Klicke(520 + 50, 6 + 20);  // end of the game
+    KlickeAuf(assets::spiel::Shape1);  // end of the game
     ASSERT_EQ(Vorne(), "HSEingabeForm");
     Schreibe("J\xD6RGX");
     Tippe(30);  // delete the X
@@ -290,7 +312,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
 
     Schliessen();
     EXPECT_EQ(Vorne(), "TitelForm");
-    Klicke(8 + 100, 400 + 30);  // quit
+    KlickeAuf(assets::titel::Shape1);  // quit
     ASSERT_TRUE(backend.Beendet());
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), datei);
 
@@ -300,7 +322,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     zweites = std::make_unique<screens::Programm>(zweitesBackend, pfad);
     zweitesBackend.Starte([&] { zweites->Lauf(); });
     EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
-    zweitesBackend.Klicke(87 + 200, 272 + 30);
+    zweitesBackend.Klicke(assets::titel::Shape3.MitteX(), assets::titel::Shape3.MitteY());
     ASSERT_EQ(zweites->app.Vorderstes(), zweites->HSForm.get());
     EXPECT_EQ(zweitesBackend.Bildschirm(), gezeigt);
     EXPECT_TRUE(zweitesBackend.Fehlermeldungen().empty());
@@ -310,7 +332,7 @@ TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
     Starte();
     StarteSpiel(1);
     Spiel().Punkte = 700;
-    Klicke(520 + 50, 6 + 20);
+    KlickeAuf(assets::spiel::Shape1);
     ASSERT_EQ(Vorne(), "HSEingabeForm");
     Schreibe("EVA");
     platform::SetzeSchreibFehler(
@@ -328,7 +350,7 @@ TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
     EXPECT_NE(Liste().Image1.bild, Bar("hs.bmp"));
 
     Schliessen();
-    Klicke(8 + 100, 400 + 30);  // quit: the next save writes the entry
+    KlickeAuf(assets::titel::Shape1);  // quit: the next save writes the entry
     EXPECT_TRUE(backend.Beendet());
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST").substr(0, 10), "EVA\r\n700\r\n");
 }
@@ -341,7 +363,7 @@ TEST_F(Bestenliste, PunkteUnterDerListeFuehrenZumTitel) {
     Starte();
     StarteSpiel(1);
     Spiel().Punkte = 999;
-    Klicke(520 + 50, 6 + 20);
+    KlickeAuf(assets::spiel::Shape1);
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
     EXPECT_FALSE(Eingabe().Sichtbar());

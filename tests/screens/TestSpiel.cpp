@@ -31,7 +31,7 @@ TEST_F(Sitzung, JederStartDerAuswahlGibtEinNeuesSpielDesGewaehltenAufbaus) {
     EXPECT_EQ(SpielForm().Label1.text, "144");
     auto erstes = Spiel().Feld;
 
-    Klicke(520 + 50, 6 + 20);  // end with 0 points
+    KlickeAuf(assets::spiel::Shape1);  // end with 0 points
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
 
@@ -63,17 +63,19 @@ TEST_F(Sitzung, JedeMaustasteNimmtSteineAuchBeimDoppelklick) {
 TEST_F(Sitzung, EinDruckImHotspotErreichtDasBrettNicht) {
     Starte();
     StarteSpiel(1);
-    // A tile in the top row under the inert hot spot (264,6 105x41).
+    // A tile in the top row under the inert hot spot.
+    const assets::Platz& leer = assets::spiel::Shape3;
+    const int x = leer.MitteX(), unten = leer.oben + leer.hoehe;
     Spiel().Feld = {};
-    Spiel().Zelle(1, 0, 6) = 5;
+    Spiel().Zelle(1, 0, (x - game::RasterX) / game::ZellenBreite) = 5;
     Spiel().Gewaehlt = 0;
     backend.LeereProtokolle();
     std::string vorher = SpielForm().Label1.text;
-    Klicke(300, 40);  // inside the hot spot; the truncating hit test would find row 0
+    Klicke(x, unten - 1);  // inside the hot spot; the truncating hit test would find row 0
     EXPECT_EQ(SpielForm().Label1.text, vorher);
     EXPECT_TRUE(backend.Klaenge().empty());
-    Klicke(300, 50);  // just below it: the tile is taken
-    EXPECT_EQ(SpielForm().Label1.text, "300,50 5 1");
+    Klicke(x, unten);  // just below it: the tile is taken
+    EXPECT_EQ(SpielForm().Label1.text, std::to_string(x) + "," + std::to_string(unten) + " 5 1");
     EXPECT_EQ(backend.Klaenge(), Texte{"Nimm"});
 }
 
@@ -82,15 +84,15 @@ TEST_F(Sitzung, EndeMitPunktenFuehrtUeberDieNamenseingabeZurBestenliste) {
     StarteSpiel(3);
     NimmPaar();
     EXPECT_EQ(Spiel().Punkte, 100);
-    Klicke(520 + 50, 6 + 20);  // end
+    KlickeAuf(assets::spiel::Shape1);  // end
     EXPECT_EQ(Vorne(), "HSEingabeForm");
-    EXPECT_TRUE(SpielForm().Sichtbar());  // closed only after the check
-    Klicke(536 + 30, 400 + 30);           // OK with an empty name
+    EXPECT_TRUE(SpielForm().Sichtbar());   // closed only after the check
+    KlickeAuf(assets::hseingabe::Shape1);  // OK with an empty name
     EXPECT_EQ(Vorne(), "HSForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
     EXPECT_EQ(programm->hs.HSPunkte[1], 100);
     EXPECT_EQ(programm->hs.HSNamen[1], "");
-    Klicke(536 + 40, 400 + 30);
+    KlickeAuf(assets::hs::Shape1);
     EXPECT_EQ(Vorne(), "TitelForm");
 }
 
@@ -125,7 +127,7 @@ TEST_F(Sitzung, EinGewonnenesSpielZaehlt17200UndEndetMitHSPruefen) {
     KlickeStein(b);  // the last pair: the name entry waits
     EXPECT_EQ(Vorne(), "HSEingabeForm");
     EXPECT_EQ(Spiel().Punkte, 17200);
-    Klicke(536 + 30, 400 + 30);
+    KlickeAuf(assets::hseingabe::Shape1);
     EXPECT_EQ(Vorne(), "HSForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
     EXPECT_EQ(Spiel().Rest, 0);
@@ -159,11 +161,12 @@ TEST_F(Sitzung, HilfeLaesstMarkeZweitwahlPunkteUndBrettUnveraendert) {
     platform::Bild brett = SpielForm().Spielfeld.bild;
 
     for (int mal = 0; mal < 2; ++mal) {
-        Klicke(384 + 50, 6 + 20);  // help
+        KlickeAuf(assets::spiel::Shape2);  // help
         EXPECT_EQ(Vorne(), "HilfeForm");
-        Klicke(268 + 40, 412 + 60, platform::Maustaste::Rechts);  // right button: nothing
+        const assets::Platz& ok = assets::hilfe::Image2;
+        KlickeAuf(ok, platform::Maustaste::Rechts);  // right button: nothing
         EXPECT_EQ(Vorne(), "HilfeForm");
-        Klicke(268 + 2, 412 + 64);  // the invisible corner of the OK key
+        Klicke(ok.links + 2, ok.oben + 64);  // the invisible corner of the OK key
         EXPECT_EQ(Vorne(), "SpielForm");
     }
     EXPECT_EQ(Spiel().Feld, vorher.Feld);
@@ -181,9 +184,9 @@ TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
     NimmPaar();
     Vergehe(5 * 60);
     EXPECT_EQ(Spiel().AnimBild, 5);
-    Klicke(520 + 50, 6 + 20);    // end: the name entry
-    Klicke(536 + 30, 400 + 30);  // OK: the list
-    Klicke(536 + 40, 400 + 30);  // close: the title
+    KlickeAuf(assets::spiel::Shape1);      // end: the name entry
+    KlickeAuf(assets::hseingabe::Shape1);  // OK: the list
+    KlickeAuf(assets::hs::Shape1);         // close: the title
     StarteSpiel(2);
     EXPECT_EQ(Spiel().Punkte, 0);
     EXPECT_TRUE(SpielForm().Timer1.Aktiv());
@@ -208,9 +211,9 @@ TEST_F(Sitzung, FehlenderHintergrundZeigtDasSpielOhneNeueVerteilung) {
     StarteSpiel(1);
     NimmPaar();
     auto feld = Spiel().Feld;
-    Klicke(520 + 50, 6 + 20);
-    Klicke(536 + 30, 400 + 30);
-    Klicke(536 + 40, 400 + 30);
+    KlickeAuf(assets::spiel::Shape1);
+    KlickeAuf(assets::hseingabe::Shape1);
+    KlickeAuf(assets::hs::Shape1);
     std::filesystem::remove(pfad + "hg1.bmp");
     backend.LeereProtokolle();
     StarteSpiel(4);

@@ -34,9 +34,9 @@ TEST_F(Sitzung, StartZeigtTitelVorSchwarzemRahmenUndSpieltStart) {
 
 TEST_F(Sitzung, DieHotspotsUndDieTasteTFuehrenZuIhrenBildschirmen) {
     Starte();
-    Klicke(87 + 10, 272 + 10);  // high scores
+    Klicke(assets::titel::Shape3.links + 10, assets::titel::Shape3.oben + 10);  // high scores
     EXPECT_EQ(Vorne(), "HSForm");
-    Klicke(536 + 40, 400 + 30);  // close field
+    KlickeAuf(assets::hs::Shape1);  // close field
     EXPECT_EQ(Vorne(), "TitelForm");
 
     backend.TasteHoch('T');
@@ -44,11 +44,11 @@ TEST_F(Sitzung, DieHotspotsUndDieTasteTFuehrenZuIhrenBildschirmen) {
     // The key does nothing while another screen is in front.
     backend.TasteHoch('T');
     EXPECT_EQ(Vorne(), "HSEingabeForm");
-    Klicke(536 + 30, 400 + 30);  // OK
+    KlickeAuf(assets::hseingabe::Shape1);  // OK
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_FALSE(programm->HSEingabeForm->Sichtbar());
 
-    Klicke(384 + 100, 400 + 30, platform::Maustaste::Rechts);  // start, with the right button
+    KlickeAuf(assets::titel::Shape2, platform::Maustaste::Rechts);  // start, with the right button
     EXPECT_EQ(Vorne(), "AuswahlForm");
     EXPECT_EQ(backend.Klaenge(), (Klaenge{"Start", "Hiscore"}));
 }
@@ -57,7 +57,7 @@ TEST_F(Sitzung, BeendenSchreibtDieListeUndEndetDasProgramm) {
     std::filesystem::remove(pfad + "HISCORE.LST");
     testhilfe::SchreibeDatei(pfad + "hiscore.lst", "Anna\r\n500\r\n01.02.03\r\n");
     Starte();
-    Klicke(8 + 100, 400 + 30, platform::Maustaste::Mitte);
+    KlickeAuf(assets::titel::Shape1, platform::Maustaste::Mitte);
     EXPECT_TRUE(backend.Beendet());
     std::string liste = testhilfe::LiesDatei(pfad + "hiscore.lst");
     EXPECT_EQ(liste.substr(0, 24), "Anna\r\n500\r\n01.02.03\r\n\r\n0");
@@ -68,12 +68,12 @@ TEST_F(Sitzung, EinFehlgeschlagenesSpeichernBeendetNichtUndDerNaechsteVersuchGel
     Starte();
     platform::SetzeSchreibFehler(
         [](platform::Schreibschritt s) { return s == platform::Schreibschritt::Schreiben; });
-    Klicke(8 + 100, 400 + 30);
+    KlickeAuf(assets::titel::Shape1);
     platform::SetzeSchreibFehler({});
     EXPECT_FALSE(backend.Beendet());
     ASSERT_EQ(backend.Fehlermeldungen().size(), 1u);
     EXPECT_EQ(Vorne(), "TitelForm");
-    Klicke(8 + 100, 400 + 30);
+    KlickeAuf(assets::titel::Shape1);
     EXPECT_TRUE(backend.Beendet());
 }
 
@@ -98,7 +98,7 @@ TEST_F(Sitzung, FehlendeBestenlisteBeimStartLaesstSteinsatzNrNull) {
     EXPECT_EQ(programm->titel.SteinsatzNr, 0);
     EXPECT_EQ(programm->titel.Pfad, pfad);
     // Quitting writes the table as it stands, creating the file.
-    Klicke(8 + 100, 400 + 30);
+    KlickeAuf(assets::titel::Shape1);
     EXPECT_TRUE(backend.Beendet());
     EXPECT_TRUE(std::filesystem::exists(pfad + "HISCORE.LST"));
 }
@@ -106,7 +106,7 @@ TEST_F(Sitzung, FehlendeBestenlisteBeimStartLaesstSteinsatzNrNull) {
 TEST_F(Sitzung, FehlendeSteineBeimStartLassenDenTitelVorn) {
     std::filesystem::remove(pfad + "steine1.bmp");
     Starte();
-    Klicke(500, 430);
+    KlickeAuf(assets::titel::Shape2);
     EXPECT_EQ(backend.Fehlermeldungen().size(), 1u);
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_FALSE(programm->AuswahlForm->Sichtbar());
@@ -118,10 +118,10 @@ TEST_F(Sitzung, ZweiStartsLadenDieSteineNeuUndZeigenDieselbeAuswahl) {
     EXPECT_EQ(Vorne(), "SpielForm");
     // A different strip in the game screen is replaced by the next start.
     SpielForm().Steine.bild = platform::Bild(10, 10);
-    Klicke(520 + 50, 6 + 20);  // end with 0 points: the title at once
+    KlickeAuf(assets::spiel::Shape1);  // end with 0 points: the title at once
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_TRUE(programm->AuswahlForm->Sichtbar());
-    Klicke(500, 430);
+    KlickeAuf(assets::titel::Shape2);
     EXPECT_EQ(Vorne(), "AuswahlForm");
     EXPECT_EQ(SpielForm().Steine.bild.Breite(), 2000);
     // The title screen came back without a second "Start" cue.

@@ -2,6 +2,7 @@
 # Picture checks for the real-window scripts (spielweg.sh, markierung.sh, tools/screenshots.sh):
 # reads PPM screenshots and the BMP files beside the program, finds tiles on the board by
 # their faces, and checks outlines. Standard library only.
+import os
 import sys
 
 ROT = (255, 0, 0)
@@ -99,8 +100,15 @@ def lies_level(datei):
     return feld
 
 
+def raster(name):
+    """A figure of the board grid, as lib.bash exports it from the program's own definitions."""
+    return int(os.environ[name])
+
+
 def face(ebene, zeile, spalte):
-    return 40 + 5 * (ebene - 1) + 40 * spalte, 65 - 5 * (ebene - 1) + 50 * zeile
+    versatz = raster("EBENEN_VERSATZ") * (ebene - 1)
+    return (raster("RASTER_X") + versatz + raster("ZELLEN_BREITE") * spalte,
+            raster("RASTER_Y") - versatz + raster("ZELLEN_HOEHE") * zeile)
 
 
 def passt(a, b):

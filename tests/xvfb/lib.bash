@@ -26,6 +26,14 @@ export DISPLAY=":$DISPLAY_NR"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
+# Hot spots, keys and the board grid from the screen definitions the program is built from:
+# TITEL_START="x y" is the middle of the start hot spot, TITEL_START_RECHTECK its rectangle.
+FORMULARE=$(cd "$BIN/../tools" && pwd)/formulare
+[ -x "$FORMULARE" ] || { echo "FEHLER: $FORMULARE is missing; build the project first" >&2; exit 1; }
+set -a
+eval "$("$FORMULARE")"
+set +a
+
 # The 640x480 screens stand centred on the 1024x768 display.
 OX=192
 OY=144

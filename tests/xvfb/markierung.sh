@@ -7,21 +7,21 @@ leere_bestenliste
 starte_spiel
 warte_auf_datei titel "$ARBEIT/spiel/titelbild.bmp"
 
-schritt auswahl titel 384 430                 # start hot spot (384,400 249x65)
-schritt brett auswahl $((428 + 100)) $((333 + 67))  # thumbnail 9 (428,333 200x135)
+schritt auswahl titel $TITEL_START
+schritt brett auswahl $AUSWAHL_LEVEL9
 bild gleich "$ARBEIT/brett.ppm" $OX $OY "$ARBEIT/spiel/hg1.bmp" 0 0 0 470 12 10 >/dev/null ||
     fehler "the board background is not hg1.bmp"
 
 # Column 0 is always free; its topmost tile in row 7 is the one a press on its face takes.
 read -r ebene fx fy < <(bild oberster "$ARBEIT/spiel/level9.txt" 7 0)
-schritt markiert brett $((fx + 20)) $((fy + 25))
+schritt markiert brett $((fx + ZELLEN_BREITE / 2)) $((fy + ZELLEN_HOEHE / 2))
 bild rahmen "$ARBEIT/brett.ppm" "$ARBEIT/markiert.ppm" $OX $OY "$fx" "$fy"
 # Nothing else turned red: the frame is the only change.
 bild gleich "$ARBEIT/brett.ppm" $OX $OY "$ARBEIT/markiert.ppm" $OX $OY 0 0 640 $((fy - 2)) >/dev/null ||
     fehler "the screen changed above the marked tile (layer $ebene)"
 
-schritt titel2 markiert $((520 + 50)) $((6 + 20))  # end hot spot with 0 points
+schritt titel2 markiert $SPIEL_ENDE  # with 0 points
 cmp -s "$ARBEIT/titel.ppm" "$ARBEIT/titel2.ppm" || fehler "the title screen looks different after the game"
-druecke 100 430  # quit
+druecke $TITEL_ENDE  # quit
 warte_ende
 echo "ok"

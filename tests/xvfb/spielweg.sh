@@ -17,10 +17,10 @@ bild schwarz "$ARBEIT/titel.ppm" 0 $((OY + 480)) 1024 $OY
 bild schwarz "$ARBEIT/titel.ppm" 0 $OY $OX 480
 bild schwarz "$ARBEIT/titel.ppm" $((OX + 640)) $OY $OX 480
 
-# Layout chooser, then layout 1 (thumbnail at 12,45 200x135).
-schritt auswahl titel 500 430
+# Layout chooser, then layout 1.
+schritt auswahl titel $TITEL_START
 bild schwarz "$ARBEIT/auswahl.ppm" $OX $OY 640 8
-schritt brett auswahl 112 112
+schritt brett auswahl $AUSWAHL_LEVEL1
 bild gleich "$ARBEIT/brett.ppm" $OX $OY "$D/hg1.bmp" 0 0 0 470 12 10 >/dev/null ||
     fehler "the board background is not hg1.bmp"
 
@@ -31,9 +31,9 @@ for versuch in 1 2 3 4 5 6; do
     zuege=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
     grep -q '^paar ' <<<"$zuege" && break
     [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals: $zuege"
-    schritt titel_neu brett 570 26
-    schritt auswahl_neu titel_neu 500 430
-    schritt brett auswahl_neu 112 112
+    schritt titel_neu brett $SPIEL_ENDE
+    schritt auswahl_neu titel_neu $TITEL_START
+    schritt brett auswahl_neu $AUSWAHL_LEVEL1
 done
 read -r _ px1 py1 px2 py2 z1 s1 z2 s2 < <(grep '^paar ' <<<"$zuege") || fehler "no matching pair found: $zuege"
 read -r _ ux1 uy1 ux2 uy2 < <(grep '^unpassend ' <<<"$zuege") || fehler "no pair of different tiles found"
@@ -53,7 +53,8 @@ cmp -s "$ARBEIT/ohne.ppm" "$ARBEIT/brett.ppm" || fehler "the mark did not go aft
 schritt paar1 ohne "$px1" "$py1"
 druecke "$px2" "$py2"
 anfang=$(date +%s%N)
-ax1=$((s1 * 40 + 43)) ay1=$((z1 * 50 + 50)) ax2=$((s2 * 40 + 43)) ay2=$((z2 * 50 + 50))
+ax1=$((ANIM_RASTER_X + s1 * ZELLEN_BREITE)) ay1=$((ANIM_RASTER_Y + z1 * ZELLEN_HOEHE))
+ax2=$((ANIM_RASTER_X + s2 * ZELLEN_BREITE)) ay2=$((ANIM_RASTER_Y + z2 * ZELLEN_HOEHE))
 gesehen=""
 for i in $(seq 10); do
     schnappe "anim$i"
@@ -79,33 +80,33 @@ done
 pruefe_fehlerfenster
 
 # Help and back: the board as it was.
-schritt hilfe nachher $((384 + 50)) $((6 + 20))
+schritt hilfe nachher $SPIEL_HILFE
 bild gleich "$ARBEIT/hilfe.ppm" $OX $OY "$D/sand.bmp" 0 0 0 470 12 10 >/dev/null ||
     fehler "the help screen does not show sand.bmp"
-schritt zurueck hilfe $((268 + 40)) $((412 + 30))
+schritt zurueck hilfe $HILFE_OK
 cmp -s "$ARBEIT/zurueck.ppm" "$ARBEIT/nachher.ppm" || fehler "the board changed behind the help screen"
 
 # End with points: the name entry; T, E, S, T, Ü on the keyboard (keys 45x55), OK.
-schritt eingabe zurueck $((520 + 50)) $((6 + 20))
+schritt eingabe zurueck $SPIEL_ENDE
 bild gleich "$ARBEIT/eingabe.ppm" $OX $OY "$D/hseingabe.bmp" 0 0 0 0 640 100 >/dev/null ||
     fehler "the name entry screen does not show hseingabe.bmp"
-for taste in "236 223" "132 223" "108 290" "236 223"; do
+for taste in "$TASTE_T" "$TASTE_E" "$TASTE_S" "$TASTE_T"; do
     set -- $taste
     druecke "$1" "$2"
     sleep 0.1
 done
-schritt name eingabe 546 223
-# The typed name shows in red in the label (112,176 416x24).
-rot=$(bild farbe "$ARBEIT/name.ppm" $OX $OY 255,0,0 112 176 416 24)
+schritt name eingabe $TASTE_UE
+# The typed name shows in red in the label.
+rot=$(bild farbe "$ARBEIT/name.ppm" $OX $OY 255,0,0 $HSEINGABE_NAME_RECHTECK)
 ((rot > 30)) || fehler "no red name in the label ($rot pixels)"
-schritt liste name $((536 + 30)) $((400 + 30))
+schritt liste name $HSEINGABE_OK
 weiss=$(bild weiss "$ARBEIT/liste.ppm" $OX $OY "$D/hs.bmp" 133 27 262 25)
 ((weiss > 20)) || fehler "no white name text in row 1 of the high-score screen ($weiss pixels)"
 
 # Close, quit; the file holds the entry.
-schritt titel2 liste $((536 + 40)) $((400 + 30))
+schritt titel2 liste $HS_SCHLIESSEN
 cmp -s "$ARBEIT/titel2.ppm" "$ARBEIT/titel.ppm" || fehler "the title screen looks different after the game"
-druecke 100 430
+druecke $TITEL_ENDE
 warte_ende
 erwarte_gleich "name on rank 1" "TEST$(printf '\xdc')" "$(sed -n 1p "$D/HISCORE.LST" | tr -d '\r')"
 punkte=$(sed -n 2p "$D/HISCORE.LST" | tr -d '\r')
@@ -115,10 +116,10 @@ erwarte_gleich "lines in HISCORE.LST" 30 "$(wc -l <"$D/HISCORE.LST")"
 # A second run shows the entry on its high-score screen.
 starte_spiel
 warte_auf_datei titel3 "$D/titelbild.bmp"
-schritt liste2 titel3 $((87 + 200)) $((272 + 30))
+schritt liste2 titel3 $TITEL_BESTENLISTE
 bild gleich "$ARBEIT/liste.ppm" $OX $OY "$ARBEIT/liste2.ppm" $OX $OY 0 0 640 480 >/dev/null ||
     fehler "the second run's high-score screen differs"
-schritt titel4 liste2 $((536 + 40)) $((400 + 30))
-druecke 100 430
+schritt titel4 liste2 $HS_SCHLIESSEN
+druecke $TITEL_ENDE
 warte_ende
 echo "ok"

@@ -75,8 +75,7 @@ void ErzeugeHS(const Ziel& ziel) {
     MaleZierlinie(cr, 40, 112, 446);
     MaleZierlinie(cr, 412, 484, 446);
 
-    const assets::Platz& zu = assets::hs::Shape1;
-    MaleKnopf(cr, zu.links, zu.oben, zu.breite, zu.hoehe,
+    MaleKnopf(cr, assets::hs::Shape1,
               "Zur\xC3\xBC"
               "ck");
     Koernung(bild.flaeche(), 1.5, 21);
@@ -190,8 +189,7 @@ void ErzeugeHSEingabe(const Ziel& ziel) {
         }
     }
 
-    const assets::Platz& ok = assets::hseingabe::Shape1;
-    MaleKnopf(cr, ok.links, ok.oben, ok.breite, ok.hoehe, "OK");
+    MaleKnopf(cr, assets::hseingabe::Shape1, "OK");
     Koernung(bild.flaeche(), 1.5, 31);
     SpeichereBMP(bild.flaeche(), ziel.bin + "hseingabe.bmp");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/Formulare.h"
 #include "tools/kunst/Kunst.h"
 
 namespace {
@@ -179,8 +180,8 @@ void Beschriftung(cairo_t* cr, const std::string& familie, const char* text, dou
 
 // A button like a large tile: ivory top, khaki wall on the left, olive wall below, and a red
 // script label, so the player sees at once that it can be pressed.
-void Knopf(cairo_t* cr, const std::string& schrift, double x, double y, const char* text) {
-    const double b = 105, h = 41, w = 4;
+void Knopf(cairo_t* cr, const std::string& schrift, const assets::Platz& p, const char* text) {
+    const double x = p.links, y = p.oben, b = p.breite, h = p.hoehe, w = 4;
     // Walls.
     cairo_new_path(cr);
     cairo_move_to(cr, x + w, y);
@@ -232,8 +233,8 @@ void Wolke(cairo_t* cr, double x, double y, double r, double richtung) {
 }
 
 // The plaque without an action: a lacquer panel with a brass ornament and no label.
-void Zierplatte(cairo_t* cr, double x, double y) {
-    const double b = 105, h = 41;
+void Zierplatte(cairo_t* cr, const assets::Platz& p) {
+    const double x = p.links, y = p.oben, b = p.breite, h = p.hoehe;
     Abgerundet(cr, x + 1, y + 2, b, h, 5);
     Farbe(cr, 0, 0, 0, 0.45);
     cairo_fill(cr);
@@ -276,9 +277,9 @@ void Oberleiste(cairo_t* cr) {
     Farbe(cr, 0.92, 0.76, 0.38);
     cairo_fill(cr);
     Zahlenschild(cr);
-    Zierplatte(cr, 264, 6);
-    Knopf(cr, schrift, 384, 6, "Hilfe");
-    Knopf(cr, schrift, 520, 6, "Ende");
+    Zierplatte(cr, assets::spiel::Shape3);
+    Knopf(cr, schrift, assets::spiel::Shape2, "Hilfe");
+    Knopf(cr, schrift, assets::spiel::Shape1, "Ende");
 }
 
 void ErzeugeBrett(const kunst::Ziel& ziel) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/Formulare.h"
 #include "tools/kunst/Kunst.h"
 
 namespace kunst::schmuck {
@@ -54,6 +55,10 @@ void TastenUmriss(cairo_t* cr, double x, double y, double b, double h, double wa
 // A framed plaque filling (x, y, b, h) exactly: dark lacquer rim with a gold line around an ivory
 // panel, its label in red script. Screens use it where a hot spot waits for a click.
 void MaleKnopf(cairo_t* cr, double x, double y, double b, double h, const std::string& text);
+// The same plaque exactly on a hot spot of the screen definitions.
+inline void MaleKnopf(cairo_t* cr, const assets::Platz& p, const std::string& text) {
+    MaleKnopf(cr, p.links, p.oben, p.breite, p.hoehe, text);
+}
 
 // Selects a font for cairo's text calls after fontconfig has confirmed the family is installed.
 void WaehleSchrift(cairo_t* cr, const std::string& familie, bool fett, double groesse);

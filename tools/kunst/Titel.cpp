@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Formulare.h"
 #include "tools/kunst/Kunst.h"
 #include "tools/kunst/TastenMalen.h"
 
@@ -177,9 +178,9 @@ void ErzeugeTitel(const Ziel& ziel) {
     MaleHaufen(cr, 320 - (9 * 34 + 20) / 2.0 + 5, 263);
 
     // The three buttons, exactly on the hot spots.
-    MaleKnopf(cr, 87, 272, 450, 65, "Bestenliste");
-    MaleKnopf(cr, 8, 400, 209, 65, "Beenden");
-    MaleKnopf(cr, 384, 400, 249, 65, "Spielen");
+    MaleKnopf(cr, assets::titel::Shape3, "Bestenliste");
+    MaleKnopf(cr, assets::titel::Shape1, "Beenden");
+    MaleKnopf(cr, assets::titel::Shape2, "Spielen");
     MaleZierlinie(cr, 232, 370, 432);
 
     Koernung(bild.flaeche(), 1.5, 11);
