@@ -89,12 +89,13 @@ void Uebernimm(HSListe& l, const HSTabelle& t) {
 
 // Entries beyond the table's tenth are left unread: the program never writes them. Ranks the
 // file does not reach keep their values.
-void LiesTabelle(HSTabelle& t, const std::string& pfad) {
+void LiesTabelle(std::array<std::string, 11>& namen, std::array<std::int32_t, 11>& punkte,
+                 std::array<std::string, 11>& daten, const std::string& pfad) {
     platform::TextLeser datei(platform::LoeseAuf(pfad + "hiscore.lst"));
     for (int r = 1; r <= Plaetze && !datei.Ende(); ++r) {
-        t.namen[r] = datei.LiesZeile();
-        t.punkte[r] = platform::StrToInt(datei.LiesZeile());
-        t.daten[r] = datei.LiesZeile();
+        namen[r] = datei.LiesZeile();
+        punkte[r] = platform::StrToInt(datei.LiesZeile());
+        daten[r] = datei.LiesZeile();
     }
 }
 
@@ -120,24 +121,21 @@ void FuegeEin(HSListe& l, const HSEintrag& e) {
 }  // namespace
 
 void HSLaden(HSListe& l, const std::string& pfad) {
-    HSTabelle t = TabelleVon(l);
     // What the read reached before an error is what this game has seen of the file.
     try {
-        LiesTabelle(t, pfad);
+        LiesTabelle(l.HSNamen, l.HSPunkte, l.HSDaten, pfad);
     } catch (const platform::Fehler&) {
-        Uebernimm(l, t);
-        l.Basis = t;
+        l.Basis = TabelleVon(l);
         throw;
     }
-    Uebernimm(l, t);
-    l.Basis = t;
+    l.Basis = TabelleVon(l);
 }
 
 void HSSpeichern(HSListe& l, const std::string& pfad) {
     platform::Schreibsperre sperre(pfad + "HISCORE.LST");
     HSTabelle aufPlatte = l.Basis;
     try {
-        LiesTabelle(aufPlatte, pfad);
+        LiesTabelle(aufPlatte.namen, aufPlatte.punkte, aufPlatte.daten, pfad);
     } catch (const platform::Fehler&) {
         // Read as far as it goes: a missing or broken file holds nothing more to keep.
     }

@@ -200,6 +200,7 @@ TextLeser::TextLeser(const std::string& pfad) {
     if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) > MaxTextGroesse) {
         throw zuGross();
     }
+    inhalt_.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
