@@ -134,12 +134,14 @@ void HSLaden(HSListe& l, const std::string& pfad) {
 void HSSpeichern(HSListe& l, const std::string& pfad) {
     platform::Schreibsperre sperre(pfad + "HISCORE.LST");
     HSTabelle aufPlatte = l.Basis;
+    bool lesbar = true;
     try {
         LiesTabelle(aufPlatte.namen, aufPlatte.punkte, aufPlatte.daten, pfad);
     } catch (const platform::Fehler&) {
-        // Read as far as it goes: a missing or broken file holds nothing more to keep.
+        // A missing or broken file holds no list to keep: the table goes over it, as always.
+        lesbar = false;
     }
-    if (aufPlatte != l.Basis) {
+    if (lesbar && aufPlatte != l.Basis) {
         Uebernimm(l, aufPlatte);
         for (const HSEintrag& e : l.Offen)
             FuegeEin(l, e);

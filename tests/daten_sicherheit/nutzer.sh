@@ -90,5 +90,7 @@ sende eins "ok"
 case "$ANTWORT" in *"fehler Zugriff verweigert"*) ;; *) scheitere "read-only list: $ANTWORT" ;; esac
 [ "$(cat "$d/HISCORE.LST")" = "$LEER" ] || scheitere "read-only list changed"
 kill -9 "${PID[eins]}"
+wait "${PID[eins]}" 2>/dev/null || true
+unset "PID[eins]"
 echo "read-only list: refused"
 echo "OK"
