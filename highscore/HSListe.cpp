@@ -14,6 +14,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
+#include "platform/Zahlen.h"
 
 namespace highscore {
 
@@ -77,19 +78,76 @@ std::string NachUtf8(const std::string& text, const char* codeset) {
     return aus;
 }
 
-}  // namespace
+HSTabelle TabelleVon(const HSListe& l) {
+    return {l.HSNamen, l.HSDaten, l.HSPunkte};
+}
 
-void HSLaden(HSListe& l, const std::string& pfad) {
+void Uebernimm(HSListe& l, const HSTabelle& t) {
+    l.HSNamen = t.namen;
+    l.HSDaten = t.daten;
+    l.HSPunkte = t.punkte;
+}
+
+// Entries beyond the table's tenth are left unread: the program never writes them. Ranks the
+// file does not reach keep their values.
+void LiesTabelle(std::array<std::string, 11>& namen, std::array<std::int32_t, 11>& punkte,
+                 std::array<std::string, 11>& daten, const std::string& pfad) {
     platform::TextLeser datei(platform::LoeseAuf(pfad + "hiscore.lst"));
-    // Entries beyond the table's tenth are left unread: the program never writes them.
     for (int r = 1; r <= Plaetze && !datei.Ende(); ++r) {
-        l.HSNamen[r] = datei.LiesZeile();
-        l.HSPunkte[r] = platform::StrToInt(datei.LiesZeile());
-        l.HSDaten[r] = datei.LiesZeile();
+        namen[r] = datei.LiesZeile();
+        punkte[r] = platform::StrToInt(datei.LiesZeile());
+        daten[r] = datei.LiesZeile();
     }
 }
 
-void HSSpeichern(const HSListe& l, const std::string& pfad) {
+// The rank rule of a new result, applied to another game's list; below all ten it drops out.
+void FuegeEin(HSListe& l, const HSEintrag& e) {
+    int platz = 0;
+    for (int r = 1; r <= Plaetze && platz == 0; ++r) {
+        if (l.HSPunkte[r] <= e.punkte)
+            platz = r;
+    }
+    if (platz == 0)
+        return;
+    for (int k = Plaetze - 1; k >= platz; --k) {
+        l.HSNamen[k + 1] = l.HSNamen[k];
+        l.HSPunkte[k + 1] = l.HSPunkte[k];
+        l.HSDaten[k + 1] = l.HSDaten[k];
+    }
+    l.HSNamen[platz] = e.name;
+    l.HSPunkte[platz] = e.punkte;
+    l.HSDaten[platz] = e.datum;
+}
+
+}  // namespace
+
+void HSLaden(HSListe& l, const std::string& pfad) {
+    // What the read reached before an error is what this game has seen of the file.
+    try {
+        LiesTabelle(l.HSNamen, l.HSPunkte, l.HSDaten, pfad);
+    } catch (const platform::Fehler&) {
+        l.Basis = TabelleVon(l);
+        throw;
+    }
+    l.Basis = TabelleVon(l);
+}
+
+void HSSpeichern(HSListe& l, const std::string& pfad) {
+    platform::Schreibsperre sperre(pfad + "HISCORE.LST");
+    HSTabelle aufPlatte = l.Basis;
+    bool lesbar = true;
+    try {
+        LiesTabelle(aufPlatte.namen, aufPlatte.punkte, aufPlatte.daten, pfad);
+    } catch (const platform::Fehler&) {
+        // A missing or broken file holds no list to keep: the table goes over it, as always.
+        lesbar = false;
+    }
+    if (lesbar && aufPlatte != l.Basis) {
+        Uebernimm(l, aufPlatte);
+        for (const HSEintrag& e : l.Offen)
+            FuegeEin(l, e);
+        l.Basis = aufPlatte;
+    }
     std::vector<std::string> zeilen;
     for (int r = 1; r <= Plaetze; ++r) {
         zeilen.push_back(l.HSNamen[r]);
@@ -97,10 +155,20 @@ void HSSpeichern(const HSListe& l, const std::string& pfad) {
         zeilen.push_back(l.HSDaten[r]);
     }
     platform::SchreibeTextDatei(pfad + "HISCORE.LST", zeilen);
+    l.Basis = TabelleVon(l);
+    l.Offen.clear();
+    l.Ungesichert = false;
 }
 
-void HSLeeren(const std::string& pfad) {
+void HSLeeren(HSListe& l, const std::string& pfad) {
+    platform::Schreibsperre sperre(pfad + "HISCORE.LST");
     platform::SchreibeTextDatei(pfad + "HISCORE.LST", LeereListe());
+    HSTabelle leer;
+    for (int r = 1; r <= Plaetze; ++r) {
+        leer.namen[r] = "---";
+        leer.daten[r] = "00.00.00";
+    }
+    l.Basis = leer;
 }
 
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte) {
@@ -113,9 +181,9 @@ void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte) {
     l.HSNamen[l.HSPlatz] = l.SpielerName;
     l.HSPunkte[l.HSPlatz] = punkte;
     l.HSDaten[l.HSPlatz] = HeutigesDatum();
+    l.Offen.push_back({l.SpielerName, punkte, l.HSDaten[l.HSPlatz]});
     l.Ungesichert = true;
     HSSpeichern(l, pfad);
-    l.Ungesichert = false;
 }
 
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf) {

@@ -6,8 +6,23 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace highscore {
+
+// The three columns of a table of ten, index 1..10; [0] unused.
+struct HSTabelle {
+    std::array<std::string, 11> namen{};
+    std::array<std::string, 11> daten{};
+    std::array<std::int32_t, 11> punkte{};
+    bool operator==(const HSTabelle&) const = default;
+};
+
+struct HSEintrag {
+    std::string name;
+    std::int32_t punkte = 0;
+    std::string datum;
+};
 
 struct HSListe {
     std::array<std::string, 11> HSNamen{};  // index 1..10; [0] unused
@@ -18,6 +33,11 @@ struct HSListe {
     // The newest entry is only in memory: its save failed. The high-score screen then shows
     // the table as it is instead of reloading the older file; the next good save clears it.
     bool Ungesichert = false;
+    // Other games may write the same file. Basis is the table as this game last read or
+    // wrote it; Offen the entries this game made that are not on disk yet. A save that
+    // finds the file changed since Basis keeps the file's list and adds Offen to it.
+    HSTabelle Basis;
+    std::vector<HSEintrag> Offen;
 };
 
 // What HSPruefen needs of the screens.
@@ -32,8 +52,12 @@ public:
 };
 
 void HSLaden(HSListe& l, const std::string& pfad);  // pfad: program directory
-void HSSpeichern(const HSListe& l, const std::string& pfad);
-void HSLeeren(const std::string& pfad);
+// Every write holds the file's writers' lock and reads the file again first: a file that
+// another game changed since this one last saw it keeps that game's entries.
+void HSSpeichern(HSListe& l, const std::string& pfad);
+// Writes the empty list; the table in memory stays, and a save before the next HSLaden
+// writes it back, as long as no other game has written the file meanwhile.
+void HSLeeren(HSListe& l, const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
 // Today's date as the entry's text (Windows-1252): the short date of the user's locale for

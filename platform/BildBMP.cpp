@@ -1,7 +1,7 @@
 // BMP files in and out of pictures: SDL's reader behind a header check of our own, and a
 // plain 24-bit writer. Used by every screen that loads its picture and by tools and tests.
 #include <SDL.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -199,12 +199,18 @@ void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
 
 void LadeBMP(Bild& ziel, const std::string& pfad) {
     const std::string datei = LoeseAuf(pfad);
-    struct stat st;
-    if (stat(datei.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    // Only a regular file: a pipe would hold the program in open or read for good.
+    const int fd = OeffneRegulaer(datei);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         throw NichtZuOeffnen(datei);
     }
-    SDL_RWops* rw = SDL_RWFromFile(datei.c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
     if (!rw) {
+        std::fclose(f);
         throw NichtZuOeffnen(datei);
     }
     LadeAus(ziel, rw);

@@ -1,10 +1,12 @@
 // Files as the game sees them: the program directory, names that match without regard to
-// case, text files read whole and written by atomic replacement.
+// case, data files opened only when regular, text files read whole within a bound and
+// written so that the file keeps what it is, and the writers' lock.
 // Used by the level loader, the high-score list and the tile-set search.
 #include "platform/Dateien.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,21 +165,42 @@ std::vector<std::string> SucheEintraege(const std::string& verzeichnis, const st
     return namen;
 }
 
+int OeffneRegulaer(const std::string& datei) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 TextLeser::TextLeser(const std::string& pfad) {
     const std::string datei = LoeseAuf(pfad);
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OeffneRegulaer(datei);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             throw Fehler("Datei nicht gefunden");
         }
         throw DateiFehler(errno);
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int nummer = S_ISDIR(st.st_mode) ? EACCES : errno;
+    auto zuGross = [&]() {
         ::close(fd);
-        throw DateiFehler(nummer);
+        return Fehler("Datei " + Cp1252ZuUtf8(datei) +
+                      " ist gr\xC3\xB6\xC3\x9F"
+                      "er als 1 MiB");
+    };
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) > MaxTextGroesse) {
+        throw zuGross();
     }
+    inhalt_.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -193,6 +216,10 @@ TextLeser::TextLeser(const std::string& pfad) {
             break;
         }
         inhalt_.append(puffer, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (inhalt_.size() > MaxTextGroesse) {
+            throw zuGross();
+        }
     }
     ::close(fd);
     // Byte 26 ends the text: whatever follows it is not read.
@@ -227,27 +254,89 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler) {
     SchreibFehler() = std::move(fehler);
 }
 
-void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen) {
-    const std::string ziel = LoeseAuf(pfad);
-    const auto [verzeichnis, name] = Teile(ziel);
+namespace {
 
-    // root passes this test whatever the mode says; the fault hook covers that case in tests.
-    mode_t modus = 0644;
-    struct stat st;
-    if (::stat(ziel.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0) {
-            throw Fehler("Zugriff verweigert");
+// What a chain of symbolic links finally names; a dangling link gives its missing target.
+std::string FolgeVerweisen(std::string pfad) {
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat st;
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return pfad;
         }
-        modus = st.st_mode & 07777;
+        std::string ziel(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(pfad.c_str(), ziel.data(), ziel.size());
+        if (n <= 0) {
+            return pfad;
+        }
+        ziel.resize(static_cast<std::size_t>(n));
+        pfad = ziel[0] == '/' ? ziel : Teile(pfad).first + ziel;
     }
+    throw DateiFehler(ELOOP);
+}
 
-    std::string inhalt;
-    for (const std::string& z : zeilen) {
-        inhalt += z;
-        inhalt += "\r\n";
+// The file a write goes to: what the entry finally names, or the entry itself where that is
+// a pipe or a device, which holds no data to keep and must never be written into.
+std::string Schreibziel(const std::string& pfad) {
+    const std::string eintrag = LoeseAuf(pfad);
+    const std::string ziel = FolgeVerweisen(eintrag);
+    struct stat st;
+    if (::stat(ziel.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        return eintrag;
     }
+    return ziel;
+}
 
-    std::string temp = verzeichnis + "." + name + ".XXXXXX";
+std::string Temporaermuster(const std::string& verzeichnis, const std::string& name) {
+    return verzeichnis + "." + name + ".XXXXXX";
+}
+
+// A write killed between creating its temporary file and the rename leaves the file behind;
+// the caller holds the writers' lock, so every such file is a leftover.
+void RaeumeAuf(const std::string& verzeichnis, const std::string& name) {
+    DIR* d = ::opendir(Verzeichnisname(verzeichnis).c_str());
+    if (!d) {
+        return;
+    }
+    const std::string anfang = "." + name + ".";
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() != anfang.size() + 6 || n.compare(0, anfang.size(), anfang) != 0) {
+            continue;
+        }
+        bool zufall = true;
+        for (std::size_t i = anfang.size(); i < n.size(); ++i) {
+            const char c = n[i];
+            zufall = zufall &&
+                     ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        }
+        if (zufall) {
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+        }
+    }
+    ::closedir(d);
+}
+
+// The rename is durable only once the directory itself is on disk.
+void SyncVerzeichnis(const std::string& verzeichnis) {
+    const int fd = ::open(Verzeichnisname(verzeichnis).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool OhneSchreibrecht(int nummer) {
+    return nummer == EACCES || nummer == EPERM || nummer == EROFS;
+}
+
+// Temporary file, flush, rename. False, with nothing changed, where the replacement could
+// not keep the old file's owner, group or links, or the directory takes no new file.
+bool ErsetzeAtomar(const std::string& ziel, const struct stat* alt, const std::string& inhalt) {
+    if (alt && (alt->st_nlink > 1 || (alt->st_uid != ::geteuid() && ::geteuid() != 0))) {
+        return false;
+    }
+    const auto [verzeichnis, name] = Teile(ziel);
+    std::string temp = Temporaermuster(verzeichnis, name);
     int fd = -1;
     auto scheitere = [&]() {
         const int nummer = errno;
@@ -262,9 +351,19 @@ void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& 
     }
     fd = ::mkstemp(temp.data());
     if (fd < 0) {
+        if (alt && OhneSchreibrecht(errno)) {
+            return false;
+        }
         throw DateiFehler(errno);
     }
-    if (::fchmod(fd, modus) != 0) {
+    if (alt && (alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
+        ::fchown(fd, alt->st_uid, alt->st_gid) != 0) {
+        // A group the user does not belong to.
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::fchmod(fd, alt ? alt->st_mode & 07777 : 0644) != 0) {
         scheitere();
     }
     if (!Erlaubt(Schreibschritt::Schreiben) || !SchreibeAlles(fd, inhalt)) {
@@ -280,6 +379,127 @@ void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& 
     }
     if (!Erlaubt(Schreibschritt::Umbenennen) || ::rename(temp.c_str(), ziel.c_str()) != 0) {
         scheitere();
+    }
+    SyncVerzeichnis(verzeichnis);
+    return true;
+}
+
+// The whole content from the start, then the old rest cut off and everything flushed.
+void SchreibeAnOrt(const std::string& ziel, const std::string& inhalt) {
+    if (!Erlaubt(Schreibschritt::Oeffnen)) {
+        throw DateiFehler(errno);
+    }
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        throw DateiFehler(errno);
+    }
+    struct stat st;
+    bool gut = ::fstat(fd, &st) == 0;
+    if (gut && !S_ISREG(st.st_mode)) {
+        errno = EACCES;
+        gut = false;
+    }
+    gut = gut && Erlaubt(Schreibschritt::Schreiben) && SchreibeAlles(fd, inhalt) &&
+          ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0;
+    gut = gut && Erlaubt(Schreibschritt::Flush) && ::fsync(fd) == 0;
+    const int nummer = errno;
+    if (::close(fd) != 0 && gut) {
+        throw DateiFehler(errno);
+    }
+    if (!gut) {
+        throw DateiFehler(nummer);
+    }
+}
+
+}  // namespace
+
+void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen) {
+    const std::string ziel = Schreibziel(pfad);
+
+    std::string inhalt;
+    for (const std::string& z : zeilen) {
+        inhalt += z;
+        inhalt += "\r\n";
+    }
+
+    struct stat st;
+    const bool vorhanden = ::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!vorhanden && ::lstat(ziel.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        throw Fehler("Zugriff verweigert");
+    }
+    // root passes this test whatever the mode says; the fault hook covers that case in tests.
+    if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw Fehler("Zugriff verweigert");
+    }
+    const auto [verzeichnis, name] = Teile(ziel);
+    RaeumeAuf(verzeichnis, name);
+    if (!ErsetzeAtomar(ziel, vorhanden ? &st : nullptr, inhalt)) {
+        SchreibeAnOrt(ziel, inhalt);
+    }
+}
+
+Schreibsperre::Schreibsperre(const std::string& pfad) {
+    const std::string ziel = Schreibziel(pfad);
+    const auto [verzeichnis, name] = Teile(ziel);
+    const std::string sperrdatei = verzeichnis + "." + name + ".lock";
+    constexpr int WarteMs = 5000, SchrittMs = 2;
+    for (int versuch = 0; versuch < 1000; ++versuch) {
+        int fd = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
+                        0666);
+        if (fd < 0) {
+            // Made by another player: flock takes a descriptor open for reading too.
+            fd = ::open(sperrdatei.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        }
+        struct stat st;
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+        const bool aufDatei = fd < 0;
+        const std::string& gesperrt = aufDatei ? ziel : sperrdatei;
+        if (aufDatei) {
+            fd = OeffneRegulaer(ziel);
+        }
+        if (fd < 0) {
+            return;
+        }
+        int gewartet = 0;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(fd);
+                return;
+            }
+            if (gewartet >= WarteMs) {
+                ::close(fd);
+                throw Fehler("Datei " + Cp1252ZuUtf8(ziel) + " ist gesperrt");
+            }
+            ::usleep(SchrittMs * 1000);
+            gewartet += SchrittMs;
+        }
+        // The holder before us removed the lock file, or renamed a new list over the one we
+        // locked: our lock guards a file nobody else will look at. Lock what the name is now.
+        struct stat jetzt;
+        if (::fstat(fd, &st) != 0 || ::stat(gesperrt.c_str(), &jetzt) != 0 ||
+            st.st_ino != jetzt.st_ino || st.st_dev != jetzt.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
+        if (!aufDatei) {
+            sperrdatei_ = sperrdatei;
+        }
+        return;
+    }
+}
+
+// The lock file goes while the lock is still held, so that the directory looks as before;
+// whoever waited on it notices that the name is gone and locks afresh.
+Schreibsperre::~Schreibsperre() {
+    if (fd_ >= 0) {
+        if (!sperrdatei_.empty()) {
+            ::unlink(sperrdatei_.c_str());
+        }
+        ::close(fd_);
     }
 }
 

@@ -23,12 +23,22 @@ std::string LoeseAuf(const std::string& pfad);
 // to case, every kind of entry included, in the order the directory gives them.
 std::vector<std::string> SucheEintraege(const std::string& verzeichnis, const std::string& muster);
 
+// A list or a level file is a few kilobytes; a text file larger than this is refused.
+inline constexpr std::size_t MaxTextGroesse = 1024 * 1024;
+
+// Opens a data file for reading without ever waiting on it, and only a regular file: a pipe,
+// a device or a directory gives -1 with errno EACCES, as a file one may not read does.
+// Other failures give -1 with the errno of open. The descriptor is the caller's to close.
+int OeffneRegulaer(const std::string& datei);
+
 // Reads a text file line by line: a CR ends a line, an LF right after it belongs to the
 // line end, an LF alone also ends a line; byte 26 or the end of the file ends the text.
 // The file is read whole when opened and closed at once.
 class TextLeser {
 public:
-    // Raises "Datei nicht gefunden" when the file is missing, other texts on I/O errors.
+    // Raises "Datei nicht gefunden" when the file is missing, "Zugriff verweigert" when it
+    // is not a regular file or may not be read, a text naming the file when it is larger
+    // than MaxTextGroesse, other texts on I/O errors.
     explicit TextLeser(const std::string& pfad);
     bool Ende() const;        // no more lines
     std::string LiesZeile();  // the next line without its end; "" after the end
@@ -42,10 +52,34 @@ enum class Schreibschritt { Oeffnen, Schreiben, Flush, Umbenennen };
 // Test hook: when set and returning true for a step, that step fails with "E/A-Fehler %d".
 void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 
-// Writes lines ending in CR LF and replaces the file atomically: a temporary file in the
-// same directory, flushed to disk, then renamed over the entry that the name resolves to.
-// On failure the temporary file is removed, the old file stays, and the error is raised.
-// An existing target that the user may not write is refused with "Zugriff verweigert".
+// Writes lines ending in CR LF into the file the name finally names (symbolic links
+// followed) and keeps what the file is: its owner, group, mode and links. Where it can, it
+// replaces the file atomically: a temporary file beside it, flushed to disk, renamed over
+// it, the directory flushed after. Where a rename would change the file's owner or group,
+// break a hard link, or the directory takes no new file, the content is written into the
+// file in place, truncated to length and flushed. On failure the temporary file is
+// removed, the old file stays, and the error is raised. A file that the user may not write,
+// or a directory, is refused with "Zugriff verweigert". A pipe or a device in the file's
+// place is no data: the entry becomes a regular file. Temporary files that an earlier,
+// killed write left beside the file are removed first, so concurrent writers of one file
+// must hold its Schreibsperre.
 void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+// The exclusive lock of one file's writers, held for the object's life. It is an flock on a
+// lock file "." + name + ".lock" beside the file the name finally names, removed again at
+// the end, or, where none can be made there, on the file itself; where neither can be opened
+// there is nobody to lock out and nothing is held. Waits a few seconds for another holder,
+// then raises an error.
+class Schreibsperre {
+public:
+    explicit Schreibsperre(const std::string& pfad);
+    ~Schreibsperre();
+    Schreibsperre(const Schreibsperre&) = delete;
+    Schreibsperre& operator=(const Schreibsperre&) = delete;
+
+private:
+    int fd_ = -1;
+    std::string sperrdatei_;  // empty when the file itself is locked
+};
 
 }  // namespace platform

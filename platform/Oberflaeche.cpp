@@ -197,18 +197,20 @@ void Textelement::Zeichne(Bild& ziel) const {
     for (int w : werte)
         schluessel += '\0' + std::to_string(w);
     if (schluessel != zwischenText_ || zwischenBild_.Leer()) {
-        const std::vector<std::string> zeilen = Zeilen(text, schrift, umbruch, breite);
-        if (transparent) {
-            // The text on black and on white: together they give each pixel's coverage, so
-            // the label can be laid over any background, anti-aliased edges included.
-            zwischenBild_ = Bild(breite, hoehe, Schwarz);
-            zwischenMaske_ = Bild(breite, hoehe, Weiss);
+        // The text on black and on white: together they give each pixel's coverage, so the
+        // label can be laid over any background, anti-aliased edges included.
+        zwischenBild_ = Bild(breite, hoehe, transparent ? Schwarz : hintergrund);
+        zwischenMaske_ = transparent ? Bild(breite, hoehe, Weiss) : Bild();
+        try {
+            const std::vector<std::string> zeilen = Zeilen(text, schrift, umbruch, breite);
             SchreibeZeilen(zwischenBild_, zeilen, schrift, ausrichtung);
-            SchreibeZeilen(zwischenMaske_, zeilen, schrift, ausrichtung);
-        } else {
-            zwischenBild_ = Bild(breite, hoehe, hintergrund);
-            zwischenMaske_ = Bild();
-            SchreibeZeilen(zwischenBild_, zeilen, schrift, ausrichtung);
+            if (transparent)
+                SchreibeZeilen(zwischenMaske_, zeilen, schrift, ausrichtung);
+        } catch (const Fehler&) {
+            // No font: the label stays without text. Drawing happens outside any handler,
+            // so the error box comes from where the text is first measured or written.
+            zwischenBild_ = Bild(breite, hoehe, transparent ? Schwarz : hintergrund);
+            zwischenMaske_ = transparent ? Bild(breite, hoehe, Weiss) : Bild();
         }
         zwischenText_ = std::move(schluessel);
     }

@@ -151,12 +151,17 @@ int TextHoehe(const Schrift& schrift) {
 }
 
 void TextAus(Bild& ziel, int x, int y, const std::string& text) {
-    if (text.empty()) {
+    // A glyph advances at least a pixel, so no more characters than pixels up to the right
+    // edge can show: a name of a million characters costs what a line of them costs.
+    const long long sichtbar = static_cast<long long>(ziel.Breite()) - x;
+    if (text.empty() || sichtbar <= 0) {
         return;
     }
     std::lock_guard<std::mutex> lock(Sperre());
     TTF_Font* font = Oeffne(ziel.schrift);
-    const std::string utf8 = NachUtf8(text);
+    const std::string utf8 = NachUtf8(text.size() > static_cast<unsigned long long>(sichtbar)
+                                          ? text.substr(0, static_cast<std::size_t>(sichtbar))
+                                          : text);
     const int w = Breite(font, utf8);
     const int h = TTF_FontHeight(font);
     if (!ziel.pinsel.klar) {

@@ -57,7 +57,7 @@ void THSForm::Shape1MouseUp(platform::Maustaste, int, int) {
 }
 
 void THSForm::Button1Click() {
-    highscore::HSLeeren(p_.titel.Pfad);
+    highscore::HSLeeren(p_.hs, p_.titel.Pfad);
 }
 
 void THSForm::HSZeichnen() {

@@ -21,7 +21,9 @@ THilfeForm::THilfeForm(Programm& p)
       p_(p) {
     RichteHinweisEin(Label1, h::Label1Text);
     Label1.autoGroesse = true;
-    Label1.SetzeText(h::Label1Text);
+    // Sizing the label measures its text: without a font that is an error box at start-up,
+    // and the screen goes on without the text.
+    p.app.Fuehre([this] { Label1.SetzeText(h::Label1Text); });
     RichteHinweisEin(Label2, h::Label2Text);
     Label2.umbruch = true;
     Image2.transparent = true;

@@ -282,7 +282,7 @@ TEST_F(HSListeTest, LeerenSchreibtDieLeereListeUndLaesstDenSpeicher) {
     HSListe l = Liste({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     highscore::HSSpeichern(l, pfad);
     const std::string alt = Datei();
-    highscore::HSLeeren(pfad);
+    highscore::HSLeeren(l, pfad);
     EXPECT_EQ(Datei(), Leer());
     EXPECT_EQ(Namen(l), "A B C D E F G H I J");
     // Quitting before the next load writes the old list back.
@@ -300,7 +300,7 @@ TEST_F(HSListeTest, SchreibfehlerLaesstDieAlteDateiHeil) {
         SCOPED_TRACE(static_cast<int>(s));
         platform::SetzeSchreibFehler([s](Schreibschritt jetzt) { return jetzt == s; });
         EXPECT_THROW(highscore::HSSpeichern(l, pfad), platform::Fehler);
-        EXPECT_THROW(highscore::HSLeeren(pfad), platform::Fehler);
+        EXPECT_THROW(highscore::HSLeeren(l, pfad), platform::Fehler);
         EXPECT_EQ(Datei(), Leer());
         EXPECT_EQ(Eintraege(), std::vector<std::string>{"HISCORE.LST"});
     }

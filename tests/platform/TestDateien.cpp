@@ -13,6 +13,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
+#include "platform/Zahlen.h"
 #include "tests/Hilfen.h"
 
 namespace {

@@ -1,0 +1,120 @@
+// A headless player for the scripts beside it: the whole program on the headless backend,
+// driven by one command a line on stdin, so that a script can run it as another user, run two
+// at once on one directory, or kill it in the middle of a save.
+//
+//   spieler <data directory/>
+//   commands: spiel N | punkte P | ende | ok | schliesse | liste | hilfe | hilfeok | beenden
+//             vorne
+//             speichern N   (N saves of the list in a row, the table alternating)
+//             abbruch       (a copy of the running game saves the same way and is killed
+//                            with SIGKILL at a random moment within 15 ms)
+// After each command: one line "fehler <text>" per error box, then "fertig <front screen>".
+// Exit status 0 when the program has ended through its quit, 3 otherwise.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "highscore/HSListe.h"
+#include "platform/Fehler.h"
+#include "platform/Headless.h"
+#include "screens/Programm.h"
+
+namespace {
+
+void Melde(platform::Headless& backend, screens::Programm& programm) {
+    for (const std::string& f : backend.Fehlermeldungen())
+        std::cout << "fehler " << f << "\n";
+    backend.LeereProtokolle();
+    platform::Fenster* vorne = programm.app.Vorderstes();
+    std::cout << "fertig " << (vorne ? vorne->name : std::string("-")) << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: spieler <data directory/>\n";
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::Headless backend;
+    screens::Programm programm(backend, std::string(argv[1]));
+    backend.Starte([&] { programm.Lauf(); });
+    Melde(backend, programm);
+
+    std::string zeile;
+    while (!backend.Beendet() && std::getline(std::cin, zeile)) {
+        std::istringstream ein(zeile);
+        std::string befehl;
+        long long zahl = 0;
+        ein >> befehl >> zahl;
+        if (befehl == "spiel") {
+            backend.Klicke(500, 430);  // start hot spot
+            const int x[] = {12, 220, 428}, y[] = {45, 189, 333};
+            const int n = static_cast<int>(zahl);
+            backend.Klicke(x[(n - 1) % 3] + 100, y[(n - 1) / 3] + 60);
+        } else if (befehl == "punkte") {
+            backend.FuehreAus([&] { programm.spiel.Punkte = static_cast<std::int32_t>(zahl); });
+        } else if (befehl == "ende") {
+            backend.Klicke(520 + 50, 6 + 20);
+        } else if (befehl == "ok") {
+            backend.Klicke(536 + 30, 400 + 30);
+        } else if (befehl == "schliesse") {
+            backend.Klicke(536 + 80, 400 + 60);
+        } else if (befehl == "liste") {
+            backend.Klicke(87 + 200, 272 + 30);
+        } else if (befehl == "hilfe") {
+            backend.Klicke(384 + 50, 6 + 20);
+        } else if (befehl == "hilfeok") {
+            backend.Klicke(268 + 40, 412 + 30);
+        } else if (befehl == "beenden") {
+            backend.Klicke(8 + 100, 400 + 30);
+        } else if (befehl == "speichern") {
+            // Two complete lists in turn: a kill during any of these saves must leave one of
+            // them on disk.
+            backend.FuehreAus([&] {
+                programm.app.Fuehre([&] {
+                    for (long long i = 0; i < zahl; ++i) {
+                        programm.hs.HSNamen[1] = i % 2 ? "ALT" : "NEU";
+                        highscore::HSSpeichern(programm.hs, programm.titel.Pfad);
+                    }
+                });
+            });
+        } else if (befehl == "abbruch") {
+            // A fork is the game as it stands, without the cost of starting one per kill.
+            backend.FuehreAus([&] {
+                static std::mt19937 zufall(std::random_device{}());
+                const pid_t kind = fork();
+                if (kind == 0) {
+                    for (long long i = 0;; ++i) {
+                        programm.hs.HSNamen[1] = i % 2 ? "ALT" : "NEU";
+                        try {
+                            highscore::HSSpeichern(programm.hs, programm.titel.Pfad);
+                        } catch (const platform::Fehler&) {
+                        }
+                    }
+                }
+                usleep(static_cast<useconds_t>(zufall() % 15000));
+                kill(kind, SIGKILL);
+                waitpid(kind, nullptr, 0);
+            });
+        } else if (befehl != "vorne") {
+            std::cout << "unbekannt " << befehl << "\n";
+        }
+        if (!backend.Beendet())
+            Melde(backend, programm);
+    }
+    const bool beendet = backend.Beendet();
+    if (beendet) {
+        for (const std::string& f : backend.Fehlermeldungen())
+            std::cout << "fehler " << f << "\n";
+        std::cout << "beendet" << std::endl;
+    }
+    return beendet ? 0 : 3;
+}

@@ -1,0 +1,225 @@
+// What stands in a data file's place when it is not a plain file (a pipe, a device, a
+// directory, a file far too large), and what a write leaves of the file it replaces: links,
+// hard links, leftovers of a killed write, the writers' lock.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/Bild.h"
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+#include "tests/Hilfen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Meldung(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::Fehler& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+std::set<std::string> Eintraege(const std::string& dir) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(dir))
+        namen.insert(e.path().filename().string());
+    return namen;
+}
+
+enum class Art { Pipe, NullGeraet, Zufallsgeraet, Ordner, Riesig };
+
+struct Fall {
+    const char* name;
+    Art art;
+};
+
+// Puts the odd thing at pfad.
+void Lege(const std::string& pfad, Art art) {
+    switch (art) {
+        case Art::Pipe:
+            ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
+            break;
+        case Art::NullGeraet:
+            fs::create_symlink("/dev/zero", pfad);
+            break;
+        case Art::Zufallsgeraet:
+            fs::create_symlink("/dev/urandom", pfad);
+            break;
+        case Art::Ordner:
+            fs::create_directory(pfad);
+            break;
+        case Art::Riesig:
+            testhilfe::SchreibeDatei(pfad, std::string(platform::MaxTextGroesse + 1, '7'));
+            break;
+    }
+}
+
+const Fall Faelle[] = {{"pipe", Art::Pipe},
+                       {"/dev/zero", Art::NullGeraet},
+                       {"/dev/urandom", Art::Zufallsgeraet},
+                       {"directory", Art::Ordner},
+                       {"1 MiB and a byte", Art::Riesig}};
+
+using Uhr = std::chrono::steady_clock;
+
+}  // namespace
+
+TEST(Dateiarten, TextdateienGebenSofortEinenFehler) {
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string dir = testhilfe::NeuesVerzeichnis();
+        Lege(dir + "level1.txt", f.art);
+        const auto anfang = Uhr::now();
+        const std::string text = Meldung([&] { platform::TextLeser l(dir + "LEVEL1.TXT"); });
+        EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
+        EXPECT_EQ(text, f.art == Art::Riesig ? "Datei " + dir +
+                                                   "level1.txt ist gr\xC3\xB6\xC3\x9F"
+                                                   "er als 1 MiB"
+                                             : "Zugriff verweigert");
+    }
+}
+
+TEST(Dateiarten, BilderGebenSofortEinenFehler) {
+    for (const Fall& f : Faelle) {
+        if (f.art == Art::Riesig)
+            continue;  // a large picture is the header check's business
+        SCOPED_TRACE(f.name);
+        const std::string dir = testhilfe::NeuesVerzeichnis();
+        Lege(dir + "steine1.bmp", f.art);
+        platform::Bild b(2, 2, platform::Weiss);
+        const auto anfang = Uhr::now();
+        EXPECT_EQ(Meldung([&] { platform::LadeBMP(b, dir + "steine1.bmp"); }),
+                  "Datei " + dir +
+                      "steine1.bmp kann nicht ge\xC3\xB6"
+                      "ffnet werden");
+        EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
+        EXPECT_EQ(b.Breite(), 2);
+    }
+}
+
+// Exactly the bound is still a text file; the levels and the list are far below it.
+TEST(Dateiarten, GrenzeSelbstIstErlaubt) {
+    const std::string dir = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(dir + "a.txt", std::string(platform::MaxTextGroesse, 'x'));
+    platform::TextLeser l(dir + "a.txt");
+    EXPECT_EQ(l.LiesZeile().size(), platform::MaxTextGroesse);
+}
+
+// A pipe or a device where the list belongs holds no list: the save puts a file there and
+// never writes into the device.
+TEST(Dateiarten, SpeichernErsetztPipeUndGeraetDurchEineDatei) {
+    for (Art art : {Art::Pipe, Art::NullGeraet}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        const std::string dir = testhilfe::NeuesVerzeichnis();
+        Lege(dir + "HISCORE.LST", art);
+        platform::SchreibeTextDatei(dir + "HISCORE.LST", {"neu"});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "HISCORE.LST")));
+        EXPECT_EQ(testhilfe::LiesDatei(dir + "HISCORE.LST"), "neu\r\n");
+        EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    }
+}
+
+class Identitaet : public ::testing::Test {
+protected:
+    std::string dir = testhilfe::NeuesVerzeichnis();
+};
+
+TEST_F(Identitaet, VerweisBleibtUndDasZielBekommtDenInhalt) {
+    const std::string woanders = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(woanders + "meine.lst", "alt\r\n");
+    chmod((woanders + "meine.lst").c_str(), 0640);
+    // A relative link, as "ln -s" makes them.
+    fs::create_symlink(fs::relative(woanders + "meine.lst", dir), dir + "HISCORE.LST");
+    platform::SchreibeTextDatei(dir + "hiscore.lst", {"neu"});
+    EXPECT_TRUE(fs::is_symlink(dir + "HISCORE.LST"));
+    EXPECT_EQ(testhilfe::LiesDatei(woanders + "meine.lst"), "neu\r\n");
+    EXPECT_EQ(fs::status(woanders + "meine.lst").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Eintraege(dir), std::set<std::string>{"HISCORE.LST"});
+    EXPECT_EQ(Eintraege(woanders), std::set<std::string>{"meine.lst"});
+}
+
+// A link to a file not there yet: the file comes into being where the link points.
+TEST_F(Identitaet, VerweisInsLeereLegtDasZielAn) {
+    const std::string woanders = testhilfe::NeuesVerzeichnis();
+    fs::create_symlink(woanders + "neu.lst", dir + "HISCORE.LST");
+    platform::SchreibeTextDatei(dir + "HISCORE.LST", {"a"});
+    EXPECT_TRUE(fs::is_symlink(dir + "HISCORE.LST"));
+    EXPECT_EQ(testhilfe::LiesDatei(woanders + "neu.lst"), "a\r\n");
+}
+
+TEST_F(Identitaet, HarterLinkBleibtVerbunden) {
+    testhilfe::SchreibeDatei(dir + "HISCORE.LST", "alt alt alt\r\n");
+    fs::create_hard_link(dir + "HISCORE.LST", dir + "kopie.lst");
+    platform::SchreibeTextDatei(dir + "HISCORE.LST", {"neu"});
+    EXPECT_EQ(testhilfe::LiesDatei(dir + "kopie.lst"), "neu\r\n");
+    EXPECT_EQ(fs::hard_link_count(dir + "HISCORE.LST"), 2u);
+}
+
+TEST_F(Identitaet, ResteEinesAbgebrochenenSchreibensVerschwinden) {
+    testhilfe::SchreibeDatei(dir + "HISCORE.LST", "alt\r\n");
+    for (const char* rest : {".HISCORE.LST.a1B2c3", ".HISCORE.LST.zzzzzz"})
+        testhilfe::SchreibeDatei(dir + rest, "halb");
+    // Names that only look alike stay.
+    for (const char* fremd : {".HISCORE.LST.lang123", "HISCORE.LST.abcdef", ".level1.txt.abcdef"})
+        testhilfe::SchreibeDatei(dir + fremd, "x");
+    platform::SchreibeTextDatei(dir + "HISCORE.LST", {"neu"});
+    EXPECT_EQ(Eintraege(dir), (std::set<std::string>{"HISCORE.LST", ".HISCORE.LST.lang123",
+                                                     "HISCORE.LST.abcdef", ".level1.txt.abcdef"}));
+}
+
+TEST(Schreibsperre, ZweiteWartetBisDieErsteFreiIstUndNichtsBleibtLiegen) {
+    const std::string dir = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(dir + "HISCORE.LST", "x\r\n");
+    std::atomic<bool> freigegeben{false}, zweiteHat{false};
+    std::thread zweite;
+    {
+        platform::Schreibsperre erste(dir + "HISCORE.LST");
+        zweite = std::thread([&] {
+            platform::Schreibsperre s(dir + "hiscore.lst");
+            zweiteHat = true;
+            EXPECT_TRUE(freigegeben.load()) << "both held the lock at once";
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(zweiteHat.load());
+        freigegeben = true;
+    }
+    zweite.join();
+    EXPECT_TRUE(zweiteHat.load());
+    EXPECT_EQ(Eintraege(dir), std::set<std::string>{"HISCORE.LST"});
+}
+
+// A lock file left by a killed game is taken over, and removed after.
+TEST(Schreibsperre, LiegengebliebeneSperrdateiWirdUebernommen) {
+    const std::string dir = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(dir + ".HISCORE.LST.lock", "");
+    { platform::Schreibsperre s(dir + "HISCORE.LST"); }
+    EXPECT_TRUE(Eintraege(dir).empty());
+}
+
+// Where no lock file can be made, the list itself is locked, and a list renamed over the
+// locked one is locked anew.
+TEST(Schreibsperre, OhneSperrdateiDieListeSelbst) {
+    const std::string dir = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(dir + "HISCORE.LST", "x\r\n");
+    fs::create_directory(dir + ".HISCORE.LST.lock");  // in the way of the lock file
+    platform::Schreibsperre s(dir + "HISCORE.LST");
+    const int fd = open((dir + "HISCORE.LST").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
+    close(fd);
+}

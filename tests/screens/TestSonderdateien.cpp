@@ -1,0 +1,200 @@
+// Odd things in a data file's place (a named pipe, a link to /dev/zero, a directory, a text
+// file over the bound) through the whole program: a German error box at once where the file
+// is read, then the program goes on and quits. And a name of a million characters in the list.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/Dateien.h"
+#include "tests/screens/Sitzung.h"
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+namespace {
+
+enum class Art { Pipe, NullGeraet, Ordner, Riesig };
+// Where the program reads the file: at start-up, on starting a game (layout 1), on the start
+// hot spot, on the high-score screen, on the name entry screen.
+enum class Weg { Start, Spiel, Steine, Liste, Eingabe };
+
+struct Fall {
+    const char* datei;
+    Weg weg;
+    Art art;
+};
+
+const char* ArtName(Art a) {
+    switch (a) {
+        case Art::Pipe:
+            return "Pipe";
+        case Art::NullGeraet:
+            return "DevZero";
+        case Art::Ordner:
+            return "Ordner";
+        case Art::Riesig:
+            return "Riesig";
+    }
+    return "?";
+}
+
+void PrintTo(const Fall& f, std::ostream* o) {
+    *o << f.datei << " " << ArtName(f.art);
+}
+
+std::vector<Fall> AlleFaelle() {
+    struct Datei {
+        const char* name;
+        Weg weg;
+        bool text;
+    };
+    const Datei dateien[] = {
+        {"HISCORE.LST", Weg::Start, true},    {"level1.txt", Weg::Spiel, true},
+        {"titelbild.bmp", Weg::Start, false}, {"sand.bmp", Weg::Start, false},
+        {"steine1.bmp", Weg::Steine, false},  {"hg1.bmp", Weg::Spiel, false},
+        {"hs.bmp", Weg::Liste, false},        {"hseingabe.bmp", Weg::Eingabe, false}};
+    std::vector<Fall> faelle;
+    for (const Datei& d : dateien)
+        for (Art a : {Art::Pipe, Art::NullGeraet, Art::Ordner, Art::Riesig})
+            if (d.text || a != Art::Riesig)
+                faelle.push_back({d.name, d.weg, a});
+    return faelle;
+}
+
+class Sonderdatei : public Sitzung, public ::testing::WithParamInterface<Fall> {
+protected:
+    void Lege(const std::string& datei, Art art) {
+        fs::remove(datei);
+        switch (art) {
+            case Art::Pipe:
+                ASSERT_EQ(mkfifo(datei.c_str(), 0644), 0);
+                break;
+            case Art::NullGeraet:
+                fs::create_symlink("/dev/zero", datei);
+                break;
+            case Art::Ordner:
+                fs::create_directory(datei);
+                break;
+            case Art::Riesig:
+                testhilfe::SchreibeDatei(datei, std::string(platform::MaxTextGroesse + 1, '1'));
+                break;
+        }
+    }
+    std::string Erwartet(const Fall& f) {
+        const std::string datei = pfad + f.datei;
+        if (f.art == Art::Riesig)
+            return "Datei " + datei +
+                   " ist gr\xC3\xB6\xC3\x9F"
+                   "er als 1 MiB";
+        if (std::string(f.datei).find(".txt") != std::string::npos ||
+            std::string(f.datei) == "HISCORE.LST")
+            return "Zugriff verweigert";
+        return "Datei " + datei +
+               " kann nicht ge\xC3\xB6"
+               "ffnet werden";
+    }
+};
+
+}  // namespace
+
+TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
+    const Fall& f = GetParam();
+    Lege(pfad + f.datei, f.art);
+    auto anfang = Uhr::now();
+    Starte();
+    if (f.weg != Weg::Start) {
+        EXPECT_TRUE(backend.Fehlermeldungen().empty());
+        anfang = Uhr::now();
+        switch (f.weg) {
+            case Weg::Spiel:
+                StarteSpiel(1);
+                break;
+            case Weg::Steine:
+                Klicke(500, 430);
+                break;
+            case Weg::Liste:
+                Klicke(87 + 200, 272 + 30);
+                break;
+            case Weg::Eingabe:
+                backend.TasteHoch('T');
+                break;
+            case Weg::Start:
+                break;
+        }
+    }
+    EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
+    ASSERT_FALSE(backend.Fehlermeldungen().empty());
+    EXPECT_EQ(backend.Fehlermeldungen()[0], Erwartet(f));
+
+    // Back to the title screen the way the player would.
+    switch (f.weg) {
+        case Weg::Spiel:
+            Klicke(520 + 50, 6 + 20);  // end hot spot with no points
+            break;
+        case Weg::Liste:
+            Klicke(536 + 80, 400 + 60);
+            break;
+        case Weg::Eingabe:
+            Klicke(536 + 30, 400 + 30);
+            break;
+        default:
+            break;
+    }
+    EXPECT_EQ(Vorne(), "TitelForm");
+    backend.LeereProtokolle();
+    Klicke(8 + 100, 400 + 30);  // quit
+    if (f.art == Art::Ordner && std::string(f.datei) == "HISCORE.LST") {
+        // No list can be written into a directory: the save is refused and the game stays,
+        // until the window is closed.
+        EXPECT_EQ(backend.Fehlermeldungen(), std::vector<std::string>{"Zugriff verweigert"});
+        EXPECT_FALSE(backend.Beendet());
+        backend.SchliesseFenster();
+    } else {
+        EXPECT_TRUE(backend.Fehlermeldungen().empty());
+    }
+    EXPECT_TRUE(backend.Beendet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Sonderdatei, ::testing::ValuesIn(AlleFaelle()), [](const auto& i) {
+    std::string n = i.param.datei;
+    for (char& c : n)
+        if (c == '.')
+            c = '_';
+    return n + "_" + ArtName(i.param.art);
+});
+
+// The list's name is kept whole (the list's rules do not change), but drawing it costs what
+// the part on the picture costs.
+TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
+    const std::string name(1000000, 'W');
+    std::string liste = name + "\r\n900\r\n01.02.03\r\n";
+    for (int r = 2; r <= 10; ++r)
+        liste += "---\r\n0\r\n00.00.00\r\n";
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
+    Starte();
+    // The quickest of three showings: the machine's other load must not decide the test.
+    auto schnellste = std::chrono::hours(1) + Uhr::duration();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            Klicke(536 + 80, 400 + 60);
+        const auto anfang = Uhr::now();
+        Klicke(87 + 200, 272 + 30);
+        schnellste = std::min(schnellste, Uhr::now() - anfang);
+    }
+    EXPECT_LT(schnellste, std::chrono::milliseconds(100));
+    EXPECT_EQ(Vorne(), "HSForm");
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
+    // The name's white ink reaches the right edge of the screen.
+    const platform::Bild bild = Bildschirm();
+    bool tinte = false;
+    for (int y = 27; y < 27 + 21 && !tinte; ++y)
+        tinte = bild.Pixel(639, y) == platform::Weiss;
+    EXPECT_TRUE(tinte);
+    Klicke(536 + 80, 400 + 60);
+    Klicke(8 + 100, 400 + 30);
+    EXPECT_TRUE(backend.Beendet());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
+}
