@@ -3,6 +3,7 @@
 #include "screens/TitelForm.h"
 
 #include "assets/Formulare.h"
+#include "platform/Ablage.h"
 #include "platform/Dateien.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HSEingabeForm.h"
@@ -16,6 +17,13 @@ namespace screens {
 
 std::string ErmittlePfad() {
     return platform::ProgrammVerzeichnis();
+}
+
+std::string ErmittleListenPfad(const std::string& programmPfad) {
+    const std::string pfad = platform::ListenVerzeichnis(programmPfad);
+    if (pfad != programmPfad && !platform::DateiVorhanden(pfad + "hiscore.lst"))
+        highscore::HSLeeren(pfad);
+    return pfad;
 }
 
 TTitelForm::TTitelForm(Programm& p)
@@ -34,7 +42,8 @@ TTitelForm::TTitelForm(Programm& p)
 
 void TTitelForm::FormCreate() {
     p_.titel.Pfad = p_.pfadVorgabe ? *p_.pfadVorgabe : ErmittlePfad();
-    highscore::HSLaden(p_.hs, p_.titel.Pfad);
+    p_.titel.ListenPfad = ErmittleListenPfad(p_.titel.Pfad);
+    highscore::HSLaden(p_.hs, p_.titel.ListenPfad);
     p_.titel.SteinsatzNr = 1;
 }
 
@@ -45,7 +54,7 @@ void TTitelForm::FormShow() {
 }
 
 void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
-    highscore::HSSpeichern(p_.hs, p_.titel.Pfad);
+    highscore::HSSpeichern(p_.hs, p_.titel.ListenPfad);
     p_.app.Schliesse(*this);
 }
 
