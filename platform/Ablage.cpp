@@ -34,17 +34,17 @@ std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool
                                     const char* xdgDataHome, const char* home) {
     if (beschreibbar)
         return programmVerzeichnis;
-    std::string basis;
+    auto ohneSchraegstrich = [](std::string p) {
+        while (!p.empty() && p.back() == '/')
+            p.pop_back();
+        return p;
+    };
     // A relative XDG_DATA_HOME is invalid and ignored, as the rules say.
     if (xdgDataHome && xdgDataHome[0] == '/')
-        basis = xdgDataHome;
-    else if (home && home[0] == '/')
-        basis = std::string(home) + "/.local/share";
-    else
-        return "";
-    while (basis.size() > 1 && basis.back() == '/')
-        basis.pop_back();
-    return basis + "/mahjong/";
+        return ohneSchraegstrich(xdgDataHome) + "/mahjong/";
+    if (home && home[0] == '/')
+        return ohneSchraegstrich(home) + "/.local/share/mahjong/";
+    return "";
 }
 
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {

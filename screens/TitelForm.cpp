@@ -19,11 +19,9 @@ std::string ErmittlePfad() {
     return platform::ProgrammVerzeichnis();
 }
 
-std::string ErmittleListenPfad(const std::string& programmPfad) {
-    const std::string pfad = platform::ListenVerzeichnis(programmPfad);
-    if (pfad != programmPfad && !platform::DateiVorhanden(pfad + "hiscore.lst"))
+void LegeListeAn(const std::string& pfad) {
+    if (!platform::DateiVorhanden(pfad + "hiscore.lst"))
         highscore::HSLeeren(pfad);
-    return pfad;
 }
 
 TTitelForm::TTitelForm(Programm& p)
@@ -42,7 +40,11 @@ TTitelForm::TTitelForm(Programm& p)
 
 void TTitelForm::FormCreate() {
     p_.titel.Pfad = p_.pfadVorgabe ? *p_.pfadVorgabe : ErmittlePfad();
-    p_.titel.ListenPfad = ErmittleListenPfad(p_.titel.Pfad);
+    // A player's own list is laid down on their first start; beside the program a missing list
+    // stays an error, as it always was.
+    p_.titel.ListenPfad = platform::ListenVerzeichnis(p_.titel.Pfad);
+    if (p_.titel.ListenPfad != p_.titel.Pfad)
+        LegeListeAn(p_.titel.ListenPfad);
     highscore::HSLaden(p_.hs, p_.titel.ListenPfad);
     p_.titel.SteinsatzNr = 1;
 }

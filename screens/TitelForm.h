@@ -10,9 +10,8 @@ class Programm;
 
 // The program's directory from the running binary's path, cut after its last "/".
 std::string ErmittlePfad();
-// The directory of HISCORE.LST: the program's when the player may write there, else the
-// player's data directory, where the first start lays down the empty list.
-std::string ErmittleListenPfad(const std::string& programmPfad);
+// Lays down the empty high-score list in the directory pfad where none exists (any case).
+void LegeListeAn(const std::string& pfad);
 
 class TTitelForm : public platform::Fenster {
 public:

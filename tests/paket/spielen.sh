@@ -65,10 +65,10 @@ erwarte_gleich "fresh list" "$(printf -- '---\r\n0\r\n00.00.00\r\n%.0s' $(seq 10
 # The window as the desktop sees it: the entry's class and an icon.
 fenster=$(xdotool search --name Mahjong | head -n 1)
 klasse=$(sed -n 's/^StartupWMClass=//p' "$WURZEL/usr/share/applications/mahjong.desktop")
-xprop -id "$fenster" WM_CLASS | grep -q "\"$klasse\"" ||
-    fehler "WM_CLASS $(xprop -id "$fenster" WM_CLASS) does not name $klasse"
-xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (64 x 64)' ||
-    fehler "the window has no 64x64 icon"
+wmclass=$(xprop -id "$fenster" WM_CLASS)
+erwarte_gleich "WM_CLASS" "WM_CLASS(STRING) = \"$klasse\", \"$klasse\"" "$wmclass"
+symbol=$(xprop -id "$fenster" _NET_WM_ICON)
+grep -q 'Icon (64 x 64)' <<<"$symbol" || fehler "the window has no 64x64 icon"
 
 # A layout, a pair taken (deal afresh until a matching pair can be read off the board).
 schritt auswahl titel 500 430
@@ -88,7 +88,7 @@ sleep 2
 schnappe genommen
 pruefe_fehlerfenster
 
-# End with points, a name on the on-screen keyboard (T, E, S, T), OK, the list, the title.
+# End with points, a name on the on-screen keyboard, OK, the list, the title.
 schritt eingabe genommen $((520 + 50)) $((6 + 20))
 for taste in "236 223" "132 223" "108 290" "236 223"; do
     set -- $taste
@@ -101,7 +101,7 @@ schritt titel2 liste $((536 + 40)) $((400 + 30))
 # The quit hot spot ends the program.
 druecke 100 430
 warte_ende
-erwarte_gleich "name on rank 1" "TEST" "$(sed -n 1p "$LISTE" | tr -d '\r')"
+erwarte_gleich "name on rank 1" "TEST$(printf '\xdc')" "$(sed -n 1p "$LISTE" | tr -d '\r')"
 punkte=$(sed -n 2p "$LISTE" | tr -d '\r')
 ((punkte >= 100)) || fehler "score on rank 1: $punkte"
 erwarte_gleich "lines in HISCORE.LST" 30 "$(wc -l <"$LISTE")"

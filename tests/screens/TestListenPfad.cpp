@@ -1,5 +1,5 @@
-// The title screen's choice of the high-score list's place: a player's first start lays down
-// the empty list in their data directory; a writable program directory is left as it is.
+// The high-score list in the player's data directory: the first start lays down the empty
+// list, a later one keeps the player's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/Ablage.h"
 #include "screens/TitelForm.h"
 #include "tests/Hilfen.h"
 
@@ -32,23 +33,19 @@ protected:
 };
 
 TEST_F(ListenPfad, ErsterStartLegtDieLeereListeImDatenverzeichnisAn) {
+    // A directory that does not exist is not writable for anyone, root included.
     const std::string programm = testhilfe::NeuesVerzeichnis() + "nicht-beschreibbar/";
-    const std::string pfad = screens::ErmittleListenPfad(programm);
-    EXPECT_EQ(pfad, daten_ + "mahjong/");
+    const std::string pfad = platform::ListenVerzeichnis(programm);
+    ASSERT_EQ(pfad, daten_ + "mahjong/");
+    screens::LegeListeAn(pfad);
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
     // A later start keeps the player's list, whatever the case of its name.
     fs::rename(pfad + "HISCORE.LST", pfad + "hiscore.lst");
     testhilfe::SchreibeDatei(pfad + "hiscore.lst", "ANNA\r\n900\r\n01.02.03\r\n");
-    EXPECT_EQ(screens::ErmittleListenPfad(programm), pfad);
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), pfad);
+    screens::LegeListeAn(pfad);
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "hiscore.lst"), "ANNA\r\n900\r\n01.02.03\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad), fs::directory_iterator()), 1);
-}
-
-TEST_F(ListenPfad, BeschreibbaresProgrammverzeichnisBleibtWieEsIst) {
-    const std::string programm = testhilfe::NeuesVerzeichnis();
-    EXPECT_EQ(screens::ErmittleListenPfad(programm), programm);
-    EXPECT_TRUE(fs::is_empty(programm));
-    EXPECT_TRUE(fs::is_empty(daten_));
 }
 
 }  // namespace
