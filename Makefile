@@ -3,25 +3,46 @@
 JOBS ?= 2
 BUILD := build
 ASAN := build-asan
-# Extra CMake settings for both builds, e.g. CMAKE_FLAGS=-DMAHJONG_WERROR=ON (CI).
+PREFIX ?= /usr/local
+# Extra CMake settings for the builds, e.g. CMAKE_FLAGS=-DMAHJONG_WERROR=ON (CI).
 CMAKE_FLAGS ?=
 
-.PHONY: setup build run check test test-asan bench screenshots fuzz format-check clean
+.PHONY: setup setup-paket setup-test spiel build run check install deb test test-asan bench \
+	screenshots fuzz format-check clean
 
 setup:
 	bash tools/setup.sh
 
-build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+setup-paket:
+	bash tools/setup.sh paket
+
+setup-test:
+	bash tools/setup.sh test
+
+# Only the game and its data files: no tests, benchmarks or tools.
+spiel: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAHJONG_TESTS=OFF -DMAHJONG_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target mahjong
+
+# Everything: the game, its tests, benchmarks and tools.
+build: setup-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAHJONG_TESTS=ON -DMAHJONG_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: spiel
 	./$(BUILD)/bin/mahjong
 
 # The everyday loop: the game and the unit tests, without the real-window scripts, the
 # sanitizer build and the fuzzers. "make test" stays the whole proof.
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -E '^xvfb_'
+
+# DESTDIR is honoured by cmake --install itself.
+install: spiel
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: setup-paket spiel
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -30,7 +51,7 @@ test: build
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. The dummy
 # drivers are set here too, so that no test reaches a real sound card or display.
-test-asan: setup
+test-asan: setup-test
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
@@ -39,7 +60,7 @@ test-asan: setup
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '^xvfb_'
 
 # Every fuzz target for FUZZ_SEKUNDEN seconds (default 30) in build-fuzz, built with clang.
-fuzz: setup
+fuzz: setup-test
 	FUZZ_BUILD=$(CURDIR)/build-fuzz JOBS=$(JOBS) bash tools/fuzz.sh
 
 bench: build
@@ -52,5 +73,10 @@ screenshots: build
 format-check: setup
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+# Everything built goes, except the player's HISCORE.LST beside the program (any case of its
+# name); the next build finds it there and leaves it alone.
 clean:
-	rm -rf $(BUILD) $(ASAN) build-fuzz
+	rm -rf $(ASAN) build-fuzz
+	[ ! -d $(BUILD) ] || find $(BUILD) -mindepth 1 -not -path '$(BUILD)/bin' \
+		-not -ipath '$(BUILD)/bin/hiscore.lst' -delete
+	[ ! -d $(BUILD) ] || rmdir --ignore-fail-on-non-empty $(BUILD)/bin $(BUILD) 2>/dev/null || true

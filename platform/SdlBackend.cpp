@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/Dateien.h"
 #include "platform/Fehler.h"
 #include "platform/Klang.h"
 
@@ -108,6 +109,22 @@ int VirtuellerCode(SDL_Keycode k) {
     }
 }
 
+// How the desktop knows the game: the window class of its desktop entry (mahjong.desktop; the
+// user's own setting wins), the name sound mixers show, and the icon the build drew beside the
+// program (none when the file is missing).
+void BenenneAnwendung() {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mahjong", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "mahjong", 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Mahjong");
+}
+
+void SetzeSymbol(SDL_Window* fenster) {
+    if (SDL_Surface* symbol = SDL_LoadBMP((ProgrammVerzeichnis() + "symbol.bmp").c_str())) {
+        SDL_SetWindowIcon(fenster, symbol);
+        SDL_FreeSurface(symbol);
+    }
+}
+
 class SdlBackend : public Backend {
 public:
     explicit SdlBackend(const std::string& titel) {
@@ -116,6 +133,7 @@ public:
         // focus must not minimize the game window behind it.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        BenenneAnwendung();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw Fehler(std::string("Die Grafik kann nicht gestartet werden: ") + SDL_GetError());
         }
@@ -136,6 +154,7 @@ public:
             Aufraeumen();
             throw Fehler("Das Fenster kann nicht angelegt werden: " + grund);
         }
+        SetzeSymbol(fenster_);
         SDL_FillRect(bild_, nullptr, 0);
         klang_ = std::make_unique<Klang>();
     }

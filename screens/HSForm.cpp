@@ -47,7 +47,7 @@ void THSForm::FormShow() {
     p_.SpieleKlang("Hiscore");
     // An entry whose save failed lives only in memory; the file would show the list without it.
     if (!p_.hs.Ungesichert)
-        HSLaden(p_.hs, p_.titel.Pfad);
+        HSLaden(p_.hs, p_.titel.ListenPfad);
     HSZeichnen();
 }
 
@@ -57,7 +57,7 @@ void THSForm::Shape1MouseUp(platform::Maustaste, int, int) {
 }
 
 void THSForm::Button1Click() {
-    highscore::HSLeeren(p_.hs, p_.titel.Pfad);
+    highscore::HSLeeren(p_.hs, p_.titel.ListenPfad);
 }
 
 void THSForm::HSZeichnen() {

@@ -25,7 +25,8 @@ class TSteinForm;
 
 // Variables of the title unit.
 struct TitelUnit {
-    std::string Pfad;  // program directory, ending with "/"
+    std::string Pfad;        // program directory, ending with "/"
+    std::string ListenPfad;  // directory of HISCORE.LST, ending with "/"
     std::int32_t SteinsatzNr = 0;
 };
 

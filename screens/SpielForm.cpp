@@ -138,7 +138,7 @@ void TSpielForm::SpieleKlang(const std::string& name) {
 }
 
 void TSpielForm::HSPruefen() {
-    highscore::HSPruefen(p_.hs, p_.titel.Pfad, p_.spiel.Punkte, *this);
+    highscore::HSPruefen(p_.hs, p_.titel.ListenPfad, p_.spiel.Punkte, *this);
 }
 
 void TSpielForm::SchliesseSpielForm() {

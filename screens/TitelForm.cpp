@@ -3,6 +3,7 @@
 #include "screens/TitelForm.h"
 
 #include "assets/Formulare.h"
+#include "platform/Ablage.h"
 #include "platform/Dateien.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HSEingabeForm.h"
@@ -16,6 +17,11 @@ namespace screens {
 
 std::string ErmittlePfad() {
     return platform::ProgrammVerzeichnis();
+}
+
+void LegeListeAn(const std::string& pfad) {
+    if (!platform::DateiVorhanden(pfad + "hiscore.lst"))
+        highscore::HSLeeren(pfad);
 }
 
 TTitelForm::TTitelForm(Programm& p)
@@ -34,7 +40,12 @@ TTitelForm::TTitelForm(Programm& p)
 
 void TTitelForm::FormCreate() {
     p_.titel.Pfad = p_.pfadVorgabe ? *p_.pfadVorgabe : ErmittlePfad();
-    highscore::HSLaden(p_.hs, p_.titel.Pfad);
+    // A player's own list is laid down on their first start; beside the program a missing list
+    // stays an error, as it always was.
+    p_.titel.ListenPfad = platform::ListenVerzeichnis(p_.titel.Pfad);
+    if (p_.titel.ListenPfad != p_.titel.Pfad)
+        LegeListeAn(p_.titel.ListenPfad);
+    highscore::HSLaden(p_.hs, p_.titel.ListenPfad);
     p_.titel.SteinsatzNr = 1;
 }
 
@@ -45,7 +56,7 @@ void TTitelForm::FormShow() {
 }
 
 void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
-    highscore::HSSpeichern(p_.hs, p_.titel.Pfad);
+    highscore::HSSpeichern(p_.hs, p_.titel.ListenPfad);
     p_.app.Schliesse(*this);
 }
 

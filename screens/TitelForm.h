@@ -10,6 +10,8 @@ class Programm;
 
 // The program's directory from the running binary's path, cut after its last "/".
 std::string ErmittlePfad();
+// Lays down the empty high-score list in the directory pfad where none exists (any case).
+void LegeListeAn(const std::string& pfad);
 
 class TTitelForm : public platform::Fenster {
 public:

@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
-# Called by the Makefile before every build; does nothing when all are present.
+# Installs the Debian packages the game needs; does nothing when all are present. Called by the
+# Makefile before every build: `setup.sh` for building and playing (make run, make install),
+# `setup.sh paket` adds what the Debian package's build needs (make deb), `setup.sh test` adds
+# that and everything the tests, benchmarks and fuzzers use.
 set -euo pipefail
+# Building and playing: compiler, libraries, the fonts the art generator draws with.
 PAKETE=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
   fonts-liberation2 fonts-dancingscript fonts-urw-base35 fonts-aoyagi-kouzan-t fonts-wqy-microhei
+)
+# The Debian package: dpkg-shlibdeps computes its dependencies.
+PAKETPAKETE=(dpkg-dev)
+# Testing: unit tests and benchmarks, real windows under Xvfb, the fuzzers' clang, the locales
+# of the date tests, and the Debian package's build and checks.
+TESTPAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev
   clang-format
   locales-all
+  fakeroot lintian appstream desktop-file-utils
 )
+case "${1:-}" in
+  "") ;;
+  paket) PAKETE+=("${PAKETPAKETE[@]}") ;;
+  test) PAKETE+=("${PAKETPAKETE[@]}" "${TESTPAKETE[@]}") ;;
+  *) echo "usage: $0 [paket|test]" >&2; exit 2 ;;
+esac
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")

@@ -1,0 +1,23 @@
+// Where the player's high-score list lives: beside the program when its directory is
+// writable, else in the player's own data directory. The title screen asks at start-up.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The directory (ending with "/") of HISCORE.LST for the program in programmVerzeichnis:
+// that directory when the player may write into it, else $XDG_DATA_HOME/mahjong/ (an absolute
+// XDG_DATA_HOME only) or $HOME/.local/share/mahjong/, created when missing. Falls back to the
+// program's directory when neither can be made.
+std::string ListenVerzeichnis(const std::string& programmVerzeichnis);
+
+// The choice alone, from given facts: whether the program's directory is writable and the
+// values of XDG_DATA_HOME and HOME (null: unset). "" when no data directory can be named.
+std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool beschreibbar,
+                                    const char* xdgDataHome, const char* home);
+
+// Whether a file exists whose name matches the path's last component without regard to case.
+bool DateiVorhanden(const std::string& pfad);
+
+}  // namespace platform

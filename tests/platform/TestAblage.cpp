@@ -1,0 +1,111 @@
+// Where HISCORE.LST lives: beside a writable program, else in the player's data directory
+// after the XDG rules, created on demand.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Ablage.h"
+#include "tests/Hilfen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fall {
+    const char* name;
+    bool beschreibbar;
+    const char* xdg;
+    const char* home;
+    const char* erwartet;
+};
+
+TEST(Ablage, WahlDesVerzeichnisses) {
+    const Fall faelle[] = {
+        {"beschreibbar: beim Programm", true, "/x/daten", "/home/p", "/opt/spiel/"},
+        {"XDG_DATA_HOME gilt", false, "/x/daten", "/home/p", "/x/daten/mahjong/"},
+        {"Schrägstrich am Ende", false, "/x/daten//", "/home/p", "/x/daten/mahjong/"},
+        {"ohne XDG_DATA_HOME", false, nullptr, "/home/p", "/home/p/.local/share/mahjong/"},
+        {"leeres XDG_DATA_HOME", false, "", "/home/p", "/home/p/.local/share/mahjong/"},
+        {"relatives XDG_DATA_HOME", false, "daten", "/home/p", "/home/p/.local/share/mahjong/"},
+        {"HOME mit Schrägstrich", false, nullptr, "/home/p/", "/home/p/.local/share/mahjong/"},
+        {"weder noch", false, nullptr, nullptr, ""},
+        {"relatives HOME", false, nullptr, "p", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(platform::WaehleListenVerzeichnis("/opt/spiel/", f.beschreibbar, f.xdg, f.home),
+                  f.erwartet);
+    }
+}
+
+// Sets XDG_DATA_HOME for one test and restores it after.
+class MitDatenverzeichnis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* alt = std::getenv("XDG_DATA_HOME"))
+            alt_ = alt;
+        daten_ = testhilfe::NeuesVerzeichnis() + "tief/daten";
+        ::setenv("XDG_DATA_HOME", daten_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (alt_)
+            ::setenv("XDG_DATA_HOME", alt_->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+    }
+    std::string daten_;
+    std::optional<std::string> alt_;
+};
+
+TEST_F(MitDatenverzeichnis, BeschreibbaresProgrammverzeichnisBleibtUndLegtNichtsAn) {
+    const std::string programm = testhilfe::NeuesVerzeichnis();
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), programm);
+    EXPECT_FALSE(fs::exists(daten_));
+}
+
+TEST_F(MitDatenverzeichnis, OhneSchreibrechtWirdDasDatenverzeichnisAngelegt) {
+    // A directory that does not exist is not writable for anyone, root included.
+    const std::string programm = testhilfe::NeuesVerzeichnis() + "fehlt/";
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), daten_ + "/mahjong/");
+    struct stat info {};
+    ASSERT_EQ(::stat((daten_ + "/mahjong").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // A second start finds it.
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), daten_ + "/mahjong/");
+}
+
+TEST_F(MitDatenverzeichnis, NichtAnlegbaresDatenverzeichnisFuehrtZumProgramm) {
+    // A file where the data directory should be.
+    fs::create_directories(fs::path(daten_).parent_path());
+    testhilfe::SchreibeDatei(daten_, "kein Verzeichnis");
+    const std::string programm = testhilfe::NeuesVerzeichnis() + "fehlt/";
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), programm);
+}
+
+TEST(Ablage, ReinesLesenDesVerzeichnisses) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
+    const std::string programm = testhilfe::NeuesVerzeichnis();
+    ::chmod(programm.c_str(), 0555);
+    const std::string daten = testhilfe::NeuesVerzeichnis();
+    ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), daten + "mahjong/");
+    ::unsetenv("XDG_DATA_HOME");
+    ::chmod(programm.c_str(), 0755);
+}
+
+TEST(Ablage, DateiVorhandenOhneRuecksichtAufGrossschreibung) {
+    const std::string dir = testhilfe::NeuesVerzeichnis();
+    EXPECT_FALSE(platform::DateiVorhanden(dir + "hiscore.lst"));
+    testhilfe::SchreibeDatei(dir + "HiScore.Lst", "");
+    EXPECT_TRUE(platform::DateiVorhanden(dir + "hiscore.lst"));
+    EXPECT_TRUE(platform::DateiVorhanden(dir + "HISCORE.LST"));
+}
+
+}  // namespace
