@@ -20,8 +20,10 @@ std::string ErmittlePfad() {
 }
 
 void LegeListeAn(const std::string& pfad) {
-    if (!platform::DateiVorhanden(pfad + "hiscore.lst"))
-        highscore::HSLeeren(pfad);
+    if (!platform::DateiVorhanden(pfad + "hiscore.lst")) {
+        highscore::HSListe leer;
+        highscore::HSLeeren(leer, pfad);
+    }
 }
 
 TTitelForm::TTitelForm(Programm& p)
