@@ -121,5 +121,6 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
   add_test(NAME paket_lintian COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/lintian.sh ${paketdir})
   set_tests_properties(paket_lintian PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300)
   add_test(NAME paket_spielen COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/spielen.sh ${paketdir})
-  set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
+                       ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
 endif()

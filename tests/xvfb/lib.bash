@@ -28,7 +28,8 @@ export SDL_AUDIODRIVER=dummy
 
 # Hot spots, keys and the board grid from the screen definitions the program is built from:
 # TITEL_START="x y" is the middle of the start hot spot, TITEL_START_RECHTECK its rectangle.
-FORMULARE=$(cd "$BIN/../tools" && pwd)/formulare
+# A test whose program lies outside the build tree names the tool in MAHJONG_FORMULARE.
+FORMULARE=${MAHJONG_FORMULARE:-$(cd "$BIN/../tools" && pwd)/formulare}
 [ -x "$FORMULARE" ] || { echo "FEHLER: $FORMULARE is missing; build the project first" >&2; exit 1; }
 set -a
 eval "$("$FORMULARE")"
