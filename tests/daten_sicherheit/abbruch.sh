@@ -26,8 +26,8 @@ pruefe() {  # round
     liegen=$((liegen + ${#reste[@]}))
 }
 
-# Whole games, killed 0 to 15 ms into their saves.
-for ((runde = 1; runde <= 10; runde++)); do
+# Whole games, killed 0 to 15 ms into their saves; starting one costs more than the kill.
+for ((runde = 1; runde <= 5; runde++)); do
     starte S "$d"
     printf 'speichern 100000000\n' >&"${EIN[S]}"
     sleep "0.0$(printf '%02d' $((RANDOM % 16)))"
@@ -39,7 +39,7 @@ for ((runde = 1; runde <= 10; runde++)); do
 done
 # Copies of one running game, each killed the same way.
 starte S "$d"
-for ((runde = 11; runde <= 200; runde++)); do
+for ((runde = 6; runde <= 200; runde++)); do
     sende S abbruch
     pruefe "$runde"
 done

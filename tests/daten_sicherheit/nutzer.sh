@@ -12,8 +12,8 @@ source "$(dirname "$0")/lib.bash"
 # Numeric ids need no entry in /etc/passwd; each player's primary group is their own.
 GRUPPE=$(getent group users | cut -d: -f3)
 GRUPPE=${GRUPPE:-100}
-ERSTER=(setpriv --reuid 61001 --regid 61001 --groups "$GRUPPE" --reset-env)
-ZWEITER=(setpriv --reuid 61002 --regid 61002 --groups "$GRUPPE" --reset-env)
+ERSTER=(setpriv --reuid 61001 --regid 61001 --groups "$GRUPPE")
+ZWEITER=(setpriv --reuid 61002 --regid 61002 --groups "$GRUPPE")
 LEER=$(for _ in 1 2 3 4 5 6 7 8 9 10; do printf -- '---\r\n0\r\n00.00.00\r\n'; done)
 
 kennung() {

@@ -167,25 +167,43 @@ INSTANTIATE_TEST_SUITE_P(Arten, Sonderdatei, ::testing::ValuesIn(AlleFaelle()), 
 });
 
 // The list's name is kept whole (the list's rules do not change), but drawing it costs what
-// the part on the picture costs.
+// the part on the picture costs: a million characters add less than 100 ms to a showing.
 TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
-    const std::string name(1000000, 'W');
-    std::string liste = name + "\r\n900\r\n01.02.03\r\n";
+    std::string rest;
     for (int r = 2; r <= 10; ++r)
-        liste += "---\r\n0\r\n00.00.00\r\n";
-    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
+        rest += "---\r\n0\r\n00.00.00\r\n";
+    const std::string kurz = "WWW\r\n900\r\n01.02.03\r\n" + rest;
+    const std::string lang = std::string(1000000, 'W') + "\r\n900\r\n01.02.03\r\n" + rest;
     Starte();
-    // The quickest of three showings: the machine's other load must not decide the test.
-    auto schnellste = std::chrono::hours(1) + Uhr::duration();
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0)
-            Klicke(536 + 80, 400 + 60);
-        const auto anfang = Uhr::now();
-        Klicke(87 + 200, 272 + 30);
-        schnellste = std::min(schnellste, Uhr::now() - anfang);
-    }
-    EXPECT_LT(schnellste, std::chrono::milliseconds(100));
-    EXPECT_EQ(Vorne(), "HSForm");
+    // Every showing reads the list again. The quickest of three showings of each, so that
+    // the machine's other load does not decide the test, nor a slow build.
+    auto Zeige = [&](const std::string& liste) {
+        testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
+        auto schnellste = std::chrono::hours(1) + Uhr::duration();
+        for (int i = 0; i < 3; ++i) {
+            const auto anfang = Uhr::now();
+            Klicke(87 + 200, 272 + 30);
+            schnellste = std::min(schnellste, Uhr::now() - anfang);
+            EXPECT_EQ(Vorne(), "HSForm");
+            if (i < 2)
+                Klicke(536 + 80, 400 + 60);
+        }
+        return schnellste;
+    };
+    const auto mitKurzem = Zeige(kurz);
+    Klicke(536 + 80, 400 + 60);
+    const auto mitLangem = Zeige(lang);
+    using std::chrono::microseconds, std::chrono::duration_cast;
+    RecordProperty("kurz_us", static_cast<int>(duration_cast<microseconds>(mitKurzem).count()));
+    RecordProperty("lang_us", static_cast<int>(duration_cast<microseconds>(mitLangem).count()));
+#ifndef __SANITIZE_ADDRESS__
+    // A sanitized build checks every byte the list's reading moves; the figure is the
+    // optimized program's.
+    EXPECT_LT(mitLangem - mitKurzem, std::chrono::milliseconds(100));
+#else
+    (void)mitKurzem;
+    (void)mitLangem;
+#endif
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
     // The name's white ink reaches the right edge of the screen.
     const platform::Bild bild = Bildschirm();
@@ -196,5 +214,5 @@ TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
     Klicke(536 + 80, 400 + 60);
     Klicke(8 + 100, 400 + 30);
     EXPECT_TRUE(backend.Beendet());
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), lang);
 }
