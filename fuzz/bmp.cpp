@@ -108,10 +108,10 @@ public:
 // the tick that stops the timer.
 void Animiere(Bild& brett, const Bild& animation, std::uint64_t keim) {
     game::SpielUnit s;
-    s.AnimX1 = static_cast<int>(keim % game::Spalten) * 40 + 43;
-    s.AnimY1 = static_cast<int>(keim / 16 % game::Zeilen) * 50 + 50;
-    s.AnimX2 = static_cast<int>(keim / 256 % game::Spalten) * 40 + 43;
-    s.AnimY2 = static_cast<int>(keim / 4096 % game::Zeilen) * 50 + 50;
+    s.AnimX1 = game::AnimX(static_cast<int>(keim % game::Spalten));
+    s.AnimY1 = game::AnimY(static_cast<int>(keim / 16 % game::Zeilen));
+    s.AnimX2 = game::AnimX(static_cast<int>(keim / 256 % game::Spalten));
+    s.AnimY2 = game::AnimY(static_cast<int>(keim / 4096 % game::Zeilen));
     StillesZiel ziel;
     for (int tick = 0; tick <= display::AnimBilder; ++tick)
         display::Timer1Timer(brett, s, animation, ziel);

@@ -201,7 +201,8 @@ public:
     void Fuehre(const std::function<void()>& handler);
     void MeldeFehler(const std::string& textUtf8);
 
-    // Screens in front-to-back order are composed into one 640x480 frame.
+    // The 640x480 frame the player sees: the front screen alone, since every screen fills the
+    // whole area and hides those behind it; black while no screen is visible.
     Bild Zusammensetzen() const;
     void Neuzeichnen();  // composes and presents now
     Fenster* Vorderstes() const;

@@ -18,6 +18,7 @@ public:
 
     void FormShow();
     void Shape1MouseUp(platform::Maustaste taste, int x, int y);
+    // Kept because the screen definition names it: its button is never shown.
     void Button1Click();
     // Draws the table into Image1's picture.
     void HSZeichnen();

@@ -45,9 +45,11 @@ public:
     void FormShow();
     void NeuesSpiel();
     void SpielfeldMouseDown(platform::Maustaste taste, int x, int y);
-    void SpielfeldMouseMove(int x, int y);
     void Shape1MouseUp(platform::Maustaste taste, int x, int y);
     void Shape2MouseUp(platform::Maustaste taste, int x, int y);
+    // Kept because the screen definition names them, not because a player can reach them:
+    // the pointer's moves and the inert hot spot do nothing, and the three buttons stay hidden.
+    void SpielfeldMouseMove(int x, int y);
     void Shape3MouseUp(platform::Maustaste taste, int x, int y);
     void Button1Click();
     void Button2Click();

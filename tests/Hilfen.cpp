@@ -1,14 +1,18 @@
-// Temporary directories and file helpers for the tests.
+// Temporary directories, file helpers, error messages, ink boxes and picture comparison for
+// the tests.
 #include "tests/Hilfen.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/Fehler.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +79,77 @@ std::string Quelle() {
 }
 std::string DatenVerzeichnis() {
     return std::string(MAHJONG_BIN) + "/";
+}
+
+std::string Meldung(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::Fehler& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+std::string LeereBestenliste() {
+    std::string s;
+    for (int i = 0; i < 10; ++i)
+        s += "---\r\n0\r\n00.00.00\r\n";
+    return s;
+}
+
+std::ostream& operator<<(std::ostream& o, const Tintenkasten& k) {
+    if (k.Leer())
+        return o << "(no ink)";
+    return o << "(" << k.links << "," << k.oben << ")-(" << k.rechts << "," << k.unten << "), "
+             << k.anzahl << " pixels";
+}
+
+Tintenkasten KastenUm(const platform::Bild& bild, const std::function<bool(int x, int y)>& tinte,
+                      int links, int oben, int rechts, int unten) {
+    Tintenkasten k;
+    for (int y = std::max(oben, 0); y < std::min(unten, bild.Hoehe()); ++y) {
+        for (int x = std::max(links, 0); x < std::min(rechts, bild.Breite()); ++x) {
+            if (!tinte(x, y))
+                continue;
+            k.links = std::min(k.links, x);
+            k.oben = std::min(k.oben, y);
+            k.rechts = std::max(k.rechts, x);
+            k.unten = std::max(k.unten, y);
+            ++k.anzahl;
+        }
+    }
+    return k;
+}
+
+namespace {
+std::string Text(platform::Farbe f) {
+    return "(" + std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b) + ")";
+}
+}  // namespace
+
+::testing::AssertionResult GleicheBilder(const char* ausdruckA, const char* ausdruckB,
+                                         const platform::Bild& a, const platform::Bild& b) {
+    if (a.Breite() != b.Breite() || a.Hoehe() != b.Hoehe()) {
+        return ::testing::AssertionFailure()
+               << ausdruckA << " is " << a.Breite() << "x" << a.Hoehe() << ", " << ausdruckB
+               << " is " << b.Breite() << "x" << b.Hoehe();
+    }
+    long anders = 0;
+    int ex = -1, ey = -1;
+    for (int y = 0; y < a.Hoehe(); ++y) {
+        for (int x = 0; x < a.Breite(); ++x) {
+            if (a.Pixel(x, y) == b.Pixel(x, y))
+                continue;
+            if (anders++ == 0)
+                ex = x, ey = y;
+        }
+    }
+    if (anders == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << ausdruckA << " and " << ausdruckB << " (" << a.Breite() << "x" << a.Hoehe()
+           << ") differ in " << anders << " pixels; the first, in reading order, is (" << ex << ","
+           << ey << "): " << Text(a.Pixel(ex, ey)) << " against " << Text(b.Pixel(ex, ey));
 }
 
 }  // namespace testhilfe

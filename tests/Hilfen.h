@@ -1,8 +1,16 @@
 // Helpers shared by all tests: fresh temporary directories, copies of the data beside the
-// binary, whole-file reads and writes.
+// binary, whole-file reads and writes, the message of a raised error, the empty high-score
+// file, the box around a picture's ink, and a picture comparison that says where it fails.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <ostream>
 #include <string>
+
+#include "platform/Bild.h"
 
 namespace testhilfe {
 
@@ -16,4 +24,30 @@ std::string LiesDatei(const std::string& pfad);
 std::string Quelle();
 std::string DatenVerzeichnis();
 
+// The message of the platform::Fehler that f raises, or "(no error)".
+std::string Meldung(const std::function<void()>& f);
+
+// HISCORE.LST as the build first writes it: ten placeholder entries.
+std::string LeereBestenliste();
+
+// The smallest box around the pixels that count as ink, edges included, and their number.
+struct Tintenkasten {
+    int links = INT_MAX, oben = INT_MAX, rechts = -1, unten = -1, anzahl = 0;
+    bool Leer() const { return anzahl == 0; }
+    friend bool operator==(const Tintenkasten&, const Tintenkasten&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Tintenkasten& k);
+// Looks at the pixels of bild inside (links, oben)-(rechts, unten), right and bottom excluded,
+// clipped to the picture; tinte(x, y) says whether the pixel at (x, y) is ink.
+Tintenkasten KastenUm(const platform::Bild& bild, const std::function<bool(int x, int y)>& tinte,
+                      int links = 0, int oben = 0, int rechts = INT_MAX, int unten = INT_MAX);
+
+// Whole-picture comparison for EXPECT_BILD_EQ: on a difference it names both sizes, or the
+// first differing pixel with both colours and the number of differing pixels.
+::testing::AssertionResult GleicheBilder(const char* ausdruckA, const char* ausdruckB,
+                                         const platform::Bild& a, const platform::Bild& b);
+
 }  // namespace testhilfe
+
+#define EXPECT_BILD_EQ(a, b) EXPECT_PRED_FORMAT2(::testhilfe::GleicheBilder, a, b)
+#define ASSERT_BILD_EQ(a, b) ASSERT_PRED_FORMAT2(::testhilfe::GleicheBilder, a, b)

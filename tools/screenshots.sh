@@ -24,9 +24,9 @@ export LC_ALL=C # the entry's date as day.month.year
 starte_spiel
 warte_auf_datei titel "$D/titelbild.bmp"
 sichere titel titel
-schritt auswahl titel 500 430
+schritt auswahl titel $TITEL_START
 sichere auswahl auswahl
-schritt spiel auswahl 112 112 # layout 1
+schritt spiel auswahl $AUSWAHL_LEVEL1
 sichere spiel spiel
 
 # A pair, then at once a third tile: its mark over the running match animation.
@@ -44,28 +44,30 @@ druecke "$mx" "$my"
 anfang=$(date +%s%N)
 for i in $(seq 8); do
     schnappe "anim$i"
-    bild kaesten "$ARBEIT/anim$i.ppm" $OX $OY $((s1 * 40 + 43)) $((z1 * 50 + 50)) \
-        $((s2 * 40 + 43)) $((z2 * 50 + 50)) 2>/dev/null && break
+    bild kaesten "$ARBEIT/anim$i.ppm" $OX $OY \
+        $((ANIM_RASTER_X + s1 * ZELLEN_BREITE)) $((ANIM_RASTER_Y + z1 * ZELLEN_HOEHE)) \
+        $((ANIM_RASTER_X + s2 * ZELLEN_BREITE)) $((ANIM_RASTER_Y + z2 * ZELLEN_HOEHE)) \
+        2>/dev/null && break
     (($(date +%s%N) - anfang < 900000000)) || fehler "the animation was over before a picture"
 done
 sichere "anim$i" markierung
 sleep 1.5
 
 schnappe brett
-schritt hilfe brett $((384 + 50)) $((6 + 20))
+schritt hilfe brett $SPIEL_HILFE
 sichere hilfe hilfe
-schritt zurueck hilfe $((268 + 40)) $((412 + 30))
+schritt zurueck hilfe $HILFE_OK
 
-schritt eingabe zurueck $((520 + 50)) $((6 + 20)) # end with 100 points: the name entry
-for taste in "371 290" "523 290" "184 223"; do    # J, Ö, R
+schritt eingabe zurueck $SPIEL_ENDE # end with 100 points: the name entry
+for taste in "$TASTE_J" "$TASTE_OE" "$TASTE_R"; do
     set -- $taste
     druecke "$1" "$2"
     sleep 0.1
 done
-schritt name eingabe 265 290 # G
+schritt name eingabe $TASTE_G
 sichere name eingabe
-schritt liste name $((536 + 30)) $((400 + 30))
+schritt liste name $HSEINGABE_OK
 sichere liste bestenliste
-schritt titel2 liste $((536 + 40)) $((400 + 30))
-druecke 100 430
+schritt titel2 liste $HS_SCHLIESSEN
+druecke $TITEL_ENDE
 warte_ende

@@ -18,13 +18,6 @@ using highscore::HSListe;
 
 namespace {
 
-std::string Leer() {
-    std::string s;
-    for (int i = 0; i < 10; ++i)
-        s += "---\r\n0\r\n00.00.00\r\n";
-    return s;
-}
-
 // Records what HSPruefen asks of the screens; the name entry "types" eingabe.
 class Ablauf : public highscore::HSAblauf {
 public:
@@ -283,7 +276,7 @@ TEST_F(HSListeTest, LeerenSchreibtDieLeereListeUndLaesstDenSpeicher) {
     highscore::HSSpeichern(l, pfad);
     const std::string alt = Datei();
     highscore::HSLeeren(l, pfad);
-    EXPECT_EQ(Datei(), Leer());
+    EXPECT_EQ(Datei(), testhilfe::LeereBestenliste());
     EXPECT_EQ(Namen(l), "A B C D E F G H I J");
     // Quitting before the next load writes the old list back.
     highscore::HSSpeichern(l, pfad);
@@ -294,20 +287,20 @@ TEST_F(HSListeTest, SchreibfehlerLaesstDieAlteDateiHeil) {
     using platform::Schreibschritt;
     const Schreibschritt schritte[] = {Schreibschritt::Oeffnen, Schreibschritt::Schreiben,
                                        Schreibschritt::Flush, Schreibschritt::Umbenennen};
-    SchreibeListe(Leer());
+    SchreibeListe(testhilfe::LeereBestenliste());
     HSListe l = Liste({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     for (Schreibschritt s : schritte) {
         SCOPED_TRACE(static_cast<int>(s));
         platform::SetzeSchreibFehler([s](Schreibschritt jetzt) { return jetzt == s; });
         EXPECT_THROW(highscore::HSSpeichern(l, pfad), platform::Fehler);
         EXPECT_THROW(highscore::HSLeeren(l, pfad), platform::Fehler);
-        EXPECT_EQ(Datei(), Leer());
+        EXPECT_EQ(Datei(), testhilfe::LeereBestenliste());
         EXPECT_EQ(Eintraege(), std::vector<std::string>{"HISCORE.LST"});
     }
 }
 
 TEST_F(HSListeTest, MisslungenesSpeichernAmSpielendeWirdGemeldetUndGehtWeiter) {
-    SchreibeListe(Leer());
+    SchreibeListe(testhilfe::LeereBestenliste());
     HSListe l;
     highscore::HSLaden(l, pfad);
     platform::SetzeSchreibFehler(
@@ -323,7 +316,7 @@ TEST_F(HSListeTest, MisslungenesSpeichernAmSpielendeWirdGemeldetUndGehtWeiter) {
     EXPECT_EQ(l.HSPunkte[1], 500);
     EXPECT_EQ(l.HSNamen[2], "---");
     EXPECT_TRUE(l.Ungesichert);
-    EXPECT_EQ(Datei(), Leer());
+    EXPECT_EQ(Datei(), testhilfe::LeereBestenliste());
 
     // The next save writes the entry; the next entry that is saved clears the mark.
     platform::SetzeSchreibFehler(nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Bild.h"
+#include "tests/Hilfen.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST(Uebertrage, AufSichSelbst) {
     // XOR of a picture with itself in place clears it.
     Bild b = Quellbild();
     platform::Uebertrage(b, 0, 0, 4, 3, b, 0, 0, Transfer::Xor);
-    EXPECT_EQ(b, Bild(4, 3, platform::Schwarz));
+    EXPECT_BILD_EQ(b, Bild(4, 3, platform::Schwarz));
 }
 
 // 'R' pen, 'B' brush, '.' untouched white.

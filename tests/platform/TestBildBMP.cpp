@@ -17,6 +17,7 @@ namespace {
 
 using platform::Bild;
 using platform::Farbe;
+using testhilfe::Meldung;
 using Bytes = std::vector<unsigned char>;
 
 void Setze16(Bytes& b, std::size_t at, std::uint32_t v) {
@@ -149,15 +150,6 @@ TEST(LadeBMP, ZeichenzustandBleibt) {
     EXPECT_EQ(b.schrift.hoehe, 21);
 }
 
-std::string Meldung(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::Fehler& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 TEST(LadeBMP, FehlertexteUndBildBleibt) {
     const std::string dir = testhilfe::NeuesVerzeichnis();
     mkdir((dir + "ordner.bmp").c_str(), 0755);
@@ -186,7 +178,7 @@ TEST(LadeBMP, FehlertexteUndBildBleibt) {
         SCOPED_TRACE(f.name);
         Bild b = vorher;
         EXPECT_EQ(Meldung([&] { platform::LadeBMP(b, dir + f.name); }), f.meldung);
-        EXPECT_EQ(b, vorher);
+        EXPECT_BILD_EQ(b, vorher);
     }
 }
 
@@ -254,7 +246,7 @@ TEST(LadeBMP, GefaelschteKoepfeOhneRiesenspeicher) {
         EXPECT_EQ(Meldung([&] { platform::LadeBMP(b, datei.data(), datei.size()); }),
                   "Bitmap ist ung\xC3\xBCltig");
         EXPECT_LT(Speicherzaehler::groesste, 1u << 20);
-        EXPECT_EQ(b, vorher);
+        EXPECT_BILD_EQ(b, vorher);
     }
 }
 
@@ -279,7 +271,7 @@ TEST(SpeichereBMP, VierundzwanzigBitVonUntenUndZurueck) {
 
     Bild zurueck;
     platform::LadeBMP(zurueck, dir + "aus.bmp");
-    EXPECT_EQ(zurueck, b);
+    EXPECT_BILD_EQ(zurueck, b);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/Oberflaeche.h"
 #include "platform/Uhr.h"
+#include "tests/Hilfen.h"
 
 using namespace platform;
 
@@ -49,7 +50,7 @@ TEST(Headless, ScreenIsBlackBeforeTheFirstFrameAndThenTheLastFramePresented) {
     Bild vorher = h.Bildschirm();
     ASSERT_EQ(vorher.Breite(), 640);
     ASSERT_EQ(vorher.Hoehe(), 480);
-    EXPECT_EQ(vorher, Bild(640, 480, Schwarz));
+    EXPECT_BILD_EQ(vorher, Bild(640, 480, Schwarz));
 
     Anwendung app(h);
     Fenster haupt(app, "Haupt", Blau);

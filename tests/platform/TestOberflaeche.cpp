@@ -27,7 +27,7 @@ std::string TastenName(Maustaste t) {
 }
 
 // Two plain screens on a headless backend; controls log what reaches them.
-class Sitzung : public ::testing::Test {
+class ZweiFenster : public ::testing::Test {
 protected:
     void TearDown() override { h.Beende(); }
 
@@ -64,7 +64,7 @@ protected:
 
 using Protokoll = std::vector<std::string>;
 
-TEST_F(Sitzung, ShowHandlerRunsOnlyWhenTheScreenGoesFromHiddenToVisible) {
+TEST_F(ZweiFenster, ShowHandlerRunsOnlyWhenTheScreenGoesFromHiddenToVisible) {
     int aufrufe = 0;
     bool sichtbarImHandler = true;
     zweit.BeimZeigen = [&] {
@@ -92,7 +92,7 @@ TEST_F(Sitzung, ShowHandlerRunsOnlyWhenTheScreenGoesFromHiddenToVisible) {
     EXPECT_EQ(aufrufe, 2);
 }
 
-TEST_F(Sitzung, ScreenShownInsideAnotherScreensShowHandlerEndsUpBehindIt) {
+TEST_F(ZweiFenster, ScreenShownInsideAnotherScreensShowHandlerEndsUpBehindIt) {
     Fenster rahmen(app, "Rahmen", Schwarz);
     rahmen.deaktiviert = true;
     haupt.BeimZeigen = [&] { app.Zeige(rahmen); };
@@ -104,7 +104,7 @@ TEST_F(Sitzung, ScreenShownInsideAnotherScreensShowHandlerEndsUpBehindIt) {
     EXPECT_EQ(app.Zusammensetzen().Pixel(320, 240), Systemfarbe);
 }
 
-TEST_F(Sitzung, ShowHandlerErrorIsReportedAndTheScreenIsShownAllTheSame) {
+TEST_F(ZweiFenster, ShowHandlerErrorIsReportedAndTheScreenIsShownAllTheSame) {
     zweit.BeimZeigen = [] { throw Fehler("Datei nicht gefunden"); };
     Hotspot& knopf = haupt.Neu<Hotspot>("Knopf", 0, 0, 100, 100);
     knopf.BeiMausHoch = [&](Maustaste, int, int) {
@@ -121,7 +121,7 @@ TEST_F(Sitzung, ShowHandlerErrorIsReportedAndTheScreenIsShownAllTheSame) {
     EXPECT_EQ(protokoll, Protokoll{"danach"}) << "the caller of show goes on";
 }
 
-TEST_F(Sitzung, ClosingTheMainScreenEndsTheProgram) {
+TEST_F(ZweiFenster, ClosingTheMainScreenEndsTheProgram) {
     Hotspot& ende = haupt.Neu<Hotspot>("Ende", 0, 0, 100, 100);
     ende.BeiMausHoch = [&](Maustaste, int, int) { app.Schliesse(haupt); };
     StarteLauf();
@@ -134,7 +134,7 @@ TEST_F(Sitzung, ClosingTheMainScreenEndsTheProgram) {
     EXPECT_EQ(protokoll, Protokoll{"Lauf zu Ende"});
 }
 
-TEST_F(Sitzung, ClosingTheWindowEndsTheProgramWithoutAnyHandler) {
+TEST_F(ZweiFenster, ClosingTheWindowEndsTheProgramWithoutAnyHandler) {
     Protokolliert(haupt, "A", 0, 0, 640, 480);
     haupt.BeiTasteHoch = [&](int) { protokoll.push_back("Taste"); };
     StarteLauf();
@@ -147,7 +147,7 @@ TEST_F(Sitzung, ClosingTheWindowEndsTheProgramWithoutAnyHandler) {
     EXPECT_EQ(protokoll, Protokoll{"Lauf zu Ende"});
 }
 
-TEST_F(Sitzung, InputGoesOnlyToTheFrontScreen) {
+TEST_F(ZweiFenster, InputGoesOnlyToTheFrontScreen) {
     Protokolliert(haupt, "hinten", 0, 0, 640, 480);
     haupt.BeiTasteHoch = [&](int c) { protokoll.push_back("hinten Taste " + std::to_string(c)); };
     Protokolliert(zweit, "vorn", 10, 10, 20, 20);
@@ -168,7 +168,7 @@ TEST_F(Sitzung, InputGoesOnlyToTheFrontScreen) {
     EXPECT_EQ(protokoll, Protokoll{}) << "a disabled front screen takes nothing";
 }
 
-TEST_F(Sitzung, EventsOutsideTheScreenAreaDoNothing) {
+TEST_F(ZweiFenster, EventsOutsideTheScreenAreaDoNothing) {
     Protokolliert(haupt, "A", -20, -20, 40, 40);
     Protokolliert(haupt, "B", 620, 460, 40, 40);
     StarteLauf();
@@ -186,7 +186,7 @@ TEST_F(Sitzung, EventsOutsideTheScreenAreaDoNothing) {
     }
 }
 
-TEST_F(Sitzung, MouseGoesToTheTopmostVisibleControlOnly) {
+TEST_F(ZweiFenster, MouseGoesToTheTopmostVisibleControlOnly) {
     Protokolliert(haupt, "unten", 0, 0, 640, 480);
     haupt.Neu<Textelement>("Label", 0, 0, 100, 100);  // no handler, still takes the mouse
     haupt.Neu<Hotspot>("Leer", 100, 0, 100, 100);     // likewise
@@ -213,7 +213,7 @@ TEST_F(Sitzung, MouseGoesToTheTopmostVisibleControlOnly) {
     }
 }
 
-TEST_F(Sitzung, PressAndReleaseBelongTogether) {
+TEST_F(ZweiFenster, PressAndReleaseBelongTogether) {
     Protokolliert(haupt, "A", 0, 0, 100, 100);
     Protokolliert(haupt, "B", 100, 0, 100, 100);
     StarteLauf();
@@ -256,7 +256,7 @@ TEST_F(Sitzung, PressAndReleaseBelongTogether) {
     EXPECT_EQ(protokoll, Protokoll{}) << "a second release has no press";
 }
 
-TEST_F(Sitzung, ReleaseDoesNothingWhenThePressedScreenIsNoLongerInFront) {
+TEST_F(ZweiFenster, ReleaseDoesNothingWhenThePressedScreenIsNoLongerInFront) {
     Hotspot& a = Protokolliert(haupt, "A", 0, 0, 100, 100);
     a.BeiMausRunter = [&](Maustaste, int, int) { app.Zeige(zweit); };
     Protokolliert(zweit, "Z", 0, 0, 100, 100);
@@ -269,7 +269,7 @@ TEST_F(Sitzung, ReleaseDoesNothingWhenThePressedScreenIsNoLongerInFront) {
     EXPECT_EQ(protokoll, (Protokoll{"Z runter L 10 10", "Z klick", "Z hoch L 10 10"}));
 }
 
-TEST_F(Sitzung, ErrorInHandlerIsReportedAndTheProgramGoesOn) {
+TEST_F(ZweiFenster, ErrorInHandlerIsReportedAndTheProgramGoesOn) {
     Hotspot& a = Protokolliert(haupt, "A", 0, 0, 100, 100);
     bool scheitern = true;
     a.BeiMausRunter = [&](Maustaste, int, int) {
@@ -293,7 +293,7 @@ TEST_F(Sitzung, ErrorInHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(h.Fehlermeldungen().size(), 1u);
 }
 
-TEST_F(Sitzung, KeyGoesToTheFrontScreensHandlerWithItsCode) {
+TEST_F(ZweiFenster, KeyGoesToTheFrontScreensHandlerWithItsCode) {
     haupt.BeiTasteHoch = [&](int c) { protokoll.push_back(std::to_string(c)); };
     StarteLauf();
     h.TasteHoch('T');
@@ -302,7 +302,7 @@ TEST_F(Sitzung, KeyGoesToTheFrontScreensHandlerWithItsCode) {
 }
 
 // A screen shown modally from a click on the main screen; its hot spot closes it.
-class Modal : public Sitzung {
+class Modal : public ZweiFenster {
 protected:
     void SetUp() override {
         Hotspot& oeffnen = haupt.Neu<Hotspot>("Oeffnen", 0, 0, 100, 100);
@@ -370,7 +370,7 @@ TEST_F(Modal, ShowHandlerErrorStillRunsTheModalScreen) {
     EXPECT_EQ(protokoll, (Protokoll{"vor", "zu", "nach, Dialog verborgen"}));
 }
 
-TEST_F(Sitzung, OtherExceptionsReachTheTestAsProgrammerErrors) {
+TEST_F(ZweiFenster, OtherExceptionsReachTheTestAsProgrammerErrors) {
     Hotspot& a = haupt.Neu<Hotspot>("A", 0, 0, 100, 100);
     a.BeiKlick = [] { throw std::logic_error("Fehler im Programm"); };
     StarteLauf();

@@ -42,17 +42,17 @@ protected:
 
 TEST_F(Komposition, ScreenWithoutPictureShowsItsFaceColour) {
     Bild leer = app.Zusammensetzen();
-    EXPECT_EQ(leer, Bild(640, 480, Schwarz)) << "no screen visible";
+    EXPECT_BILD_EQ(leer, Bild(640, 480, Schwarz)) << "no screen visible";
 
     f.Neu<Bildelement>("Image1", 0, 0, 640, 480);  // never loaded
     Bild b = Rahmen();
-    EXPECT_EQ(b, Bild(640, 480, Systemfarbe));
+    EXPECT_BILD_EQ(b, Bild(640, 480, Systemfarbe));
 
     Fenster rahmen(app, "Rahmen", Schwarz);
     app.Zeige(rahmen);
-    EXPECT_EQ(app.Zusammensetzen(), Bild(640, 480, Schwarz));
+    EXPECT_BILD_EQ(app.Zusammensetzen(), Bild(640, 480, Schwarz));
     app.Zeige(f);
-    EXPECT_EQ(app.Zusammensetzen(), Bild(640, 480, Systemfarbe)) << "the front screen covers";
+    EXPECT_BILD_EQ(app.Zusammensetzen(), Bild(640, 480, Systemfarbe)) << "the front screen covers";
 }
 
 TEST_F(Komposition, TransparentPictureLeavesOutTheColourOfItsLowerLeftPixel) {
@@ -137,7 +137,7 @@ TEST_F(Komposition, CanvasOfANeverLoadedPictureIsBlankWhiteOfTheControlsSize) {
     Bild& leinwand = el.Leinwand();
     EXPECT_EQ(leinwand.Breite(), 40);
     EXPECT_EQ(leinwand.Hoehe(), 30);
-    EXPECT_EQ(leinwand, Bild(40, 30, Weiss));
+    EXPECT_BILD_EQ(leinwand, Bild(40, 30, Weiss));
     EXPECT_TRUE(leinwand.pinsel.klar) << "the drawing state set up beforehand stays";
 
     leinwand.SetzePixel(3, 3, Rot);
@@ -159,8 +159,8 @@ TEST_F(Komposition, LoadingTakesThePictureAndOnFailureChangesNothing) {
     mit.autoGroesse = true;
     fest.Lade(dir + "bild.bmp");
     mit.Lade(dir + "bild.bmp");
-    EXPECT_EQ(fest.bild, datei);
-    EXPECT_EQ(mit.bild, datei);
+    EXPECT_BILD_EQ(fest.bild, datei);
+    EXPECT_BILD_EQ(mit.bild, datei);
     EXPECT_EQ(fest.breite, 3);
     EXPECT_EQ(mit.breite, 7);
     EXPECT_EQ(mit.hoehe, 5);
@@ -168,7 +168,7 @@ TEST_F(Komposition, LoadingTakesThePictureAndOnFailureChangesNothing) {
     for (const char* name : {"fehlt.bmp", "kaputt.bmp"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(mit.Lade(dir + name), Fehler);
-        EXPECT_EQ(mit.bild, datei);
+        EXPECT_BILD_EQ(mit.bild, datei);
         EXPECT_EQ(mit.breite, 7);
     }
 }
@@ -185,23 +185,9 @@ protected:
         return el;
     }
     // Bounding box of the pixels unlike the screen's face colour.
-    struct Kasten {
-        int l = 640, o = 480, r = -1, u = -1;
-        bool Leer() const { return r < 0; }
-    };
+    using Kasten = testhilfe::Tintenkasten;
     static Kasten Tinte(const Bild& b) {
-        Kasten k;
-        for (int y = 0; y < b.Hoehe(); ++y) {
-            for (int x = 0; x < b.Breite(); ++x) {
-                if (b.Pixel(x, y) == Systemfarbe)
-                    continue;
-                k.l = std::min(k.l, x);
-                k.o = std::min(k.o, y);
-                k.r = std::max(k.r, x);
-                k.u = std::max(k.u, y);
-            }
-        }
-        return k;
+        return testhilfe::KastenUm(b, [&](int x, int y) { return b.Pixel(x, y) != Systemfarbe; });
     }
 };
 
@@ -210,15 +196,15 @@ TEST_F(Beschriftung, CentredTextStaysInsideTheLabelAndIsCentred) {
     el.ausrichtung = Ausrichtung::Zentriert;
     Kasten k = Tinte(Rahmen());
     ASSERT_FALSE(k.Leer());
-    EXPECT_GE(k.l, 200);
-    EXPECT_LE(k.r, 319);
-    EXPECT_GE(k.o, 100);
-    EXPECT_LE(k.u, 119);
-    EXPECT_NEAR(k.l - 200, 319 - k.r, 3) << "equal margins left and right";
+    EXPECT_GE(k.links, 200);
+    EXPECT_LE(k.rechts, 319);
+    EXPECT_GE(k.oben, 100);
+    EXPECT_LE(k.unten, 119);
+    EXPECT_NEAR(k.links - 200, 319 - k.rechts, 3) << "equal margins left and right";
 
     el.ausrichtung = Ausrichtung::Links;
     Kasten links = Tinte(app.Zusammensetzen());
-    EXPECT_LE(links.l, 203);
+    EXPECT_LE(links.links, 203);
 }
 
 TEST_F(Beschriftung, TextIsClippedAtTheLabelsEdges) {
@@ -232,10 +218,10 @@ TEST_F(Beschriftung, TextIsClippedAtTheLabelsEdges) {
         app.Zeige(s);
         Kasten k = Tinte(app.Zusammensetzen());
         ASSERT_FALSE(k.Leer());
-        EXPECT_GE(k.l, 300);
-        EXPECT_LE(k.r, 329);
-        EXPECT_GE(k.o, 200);
-        EXPECT_LE(k.u, 207);
+        EXPECT_GE(k.links, 300);
+        EXPECT_LE(k.rechts, 329);
+        EXPECT_GE(k.oben, 200);
+        EXPECT_LE(k.unten, 207);
         app.Schliesse(s);
     }
 }
@@ -247,13 +233,13 @@ TEST_F(Beschriftung, WrappingBreaksAtSpacesWithinTheWidth) {
     ASSERT_GT(TextBreite(el.schrift, "eins zwei drei"), 80);
 
     Kasten ohne = Tinte(Rahmen());
-    EXPECT_LT(ohne.u, 10 + zeile);
+    EXPECT_LT(ohne.unten, 10 + zeile);
 
     el.umbruch = true;
     Kasten mit = Tinte(app.Zusammensetzen());
-    EXPECT_GE(mit.u, 10 + zeile) << "a second line";
-    EXPECT_LT(mit.u, 10 + 2 * zeile) << "two lines: 'eins zwei' and 'drei vier'";
-    EXPECT_LE(mit.r, 89);
+    EXPECT_GE(mit.unten, 10 + zeile) << "a second line";
+    EXPECT_LT(mit.unten, 10 + 2 * zeile) << "two lines: 'eins zwei' and 'drei vier'";
+    EXPECT_LE(mit.rechts, 89);
 }
 
 TEST_F(Beschriftung, OpaqueLabelFillsItsBackground) {
@@ -290,7 +276,7 @@ TEST_F(Beschriftung, ChangedTextIsDrawnAnew) {
     Bild nachher = app.Zusammensetzen();
     EXPECT_NE(vorher, nachher);
     el.SetzeText("Punkte 100");
-    EXPECT_EQ(app.Zusammensetzen(), vorher);
+    EXPECT_BILD_EQ(app.Zusammensetzen(), vorher);
     el.schrift.farbe = Rot;
     EXPECT_NE(app.Zusammensetzen(), vorher);
 }
@@ -303,7 +289,7 @@ TEST_F(Beschriftung, AutoSizeTakesTheSizeOfTheText) {
     EXPECT_EQ(el.hoehe, TextHoehe(el.schrift));
     Kasten k = Tinte(Rahmen());
     ASSERT_FALSE(k.Leer());
-    EXPECT_LT(k.r, 10 + el.breite);
+    EXPECT_LT(k.rechts, 10 + el.breite);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/Bild.h"
 #include "platform/Fehler.h"
+#include "tests/Hilfen.h"
 
 namespace {
 
@@ -23,26 +24,10 @@ Schrift Arial(int hoehe, bool fett, Farbe farbe = platform::Weiss) {
     return s;
 }
 
-struct Kasten {
-    int l = 1 << 30, o = 1 << 30, r = -1, u = -1;  // right and bottom exclusive
-    int anzahl = 0;
-};
-
 // The box around every pixel that differs from the picture it was drawn on.
-Kasten Veraendert(const Bild& vorher, const Bild& nachher) {
-    Kasten k;
-    for (int y = 0; y < nachher.Hoehe(); ++y) {
-        for (int x = 0; x < nachher.Breite(); ++x) {
-            if (vorher.Pixel(x, y) != nachher.Pixel(x, y)) {
-                k.l = std::min(k.l, x);
-                k.o = std::min(k.o, y);
-                k.r = std::max(k.r, x + 1);
-                k.u = std::max(k.u, y + 1);
-                ++k.anzahl;
-            }
-        }
-    }
-    return k;
+testhilfe::Tintenkasten Veraendert(const Bild& vorher, const Bild& nachher) {
+    return testhilfe::KastenUm(
+        nachher, [&](int x, int y) { return vorher.Pixel(x, y) != nachher.Pixel(x, y); });
 }
 
 TEST(TextBreite, MassDerSchrift) {
@@ -84,12 +69,12 @@ TEST(TextAus, TinteNurInDerZelle) {
         platform::TextAus(b, f.x, f.y, f.text);
         const int w = platform::TextBreite(b.schrift, f.text);
         const int h = platform::TextHoehe(b.schrift);
-        const Kasten k = Veraendert(vorher, b);
+        const testhilfe::Tintenkasten k = Veraendert(vorher, b);
         ASSERT_GT(k.anzahl, 20) << "no ink drawn";
-        EXPECT_GE(k.l, f.x);
-        EXPECT_GE(k.o, f.y);
-        EXPECT_LE(k.r, f.x + w);
-        EXPECT_LE(k.u, f.y + h);
+        EXPECT_GE(k.links, f.x);
+        EXPECT_GE(k.oben, f.y);
+        EXPECT_LT(k.rechts, f.x + w);
+        EXPECT_LT(k.unten, f.y + h);
         // Anti-aliased white on black: grey levels only, and full white in the strokes.
         bool weiss = false;
         for (int y = 0; y < b.Hoehe(); ++y) {
@@ -112,14 +97,14 @@ TEST(TextAus, VollerPinselFuelltGenauDieZelle) {
     platform::TextAus(b, 7, 4,
                       "Gr\xFC\xDF"
                       "e");
-    const Kasten k = Veraendert(vorher, b);
-    EXPECT_EQ(k.l, 7);
-    EXPECT_EQ(k.o, 4);
-    EXPECT_EQ(k.r, 7 + platform::TextBreite(b.schrift,
-                                            "Gr\xFC\xDF"
-                                            "e"));
-    EXPECT_EQ(k.u, 4 + platform::TextHoehe(b.schrift));
-    EXPECT_EQ(k.anzahl, (k.r - k.l) * (k.u - k.o));
+    const testhilfe::Tintenkasten k = Veraendert(vorher, b);
+    EXPECT_EQ(k.links, 7);
+    EXPECT_EQ(k.oben, 4);
+    EXPECT_EQ(k.rechts + 1, 7 + platform::TextBreite(b.schrift,
+                                                     "Gr\xFC\xDF"
+                                                     "e"));
+    EXPECT_EQ(k.unten + 1, 4 + platform::TextHoehe(b.schrift));
+    EXPECT_EQ(k.anzahl, (k.rechts + 1 - k.links) * (k.unten + 1 - k.oben));
 
     // Blue text on that brush: every pixel of the cell lies between the two colours.
     Bild c = vorher;
@@ -143,7 +128,7 @@ TEST(TextAus, LeererTextZeichnetNichts) {
     Bild b = vorher;
     b.pinsel = {false, platform::Rot};
     platform::TextAus(b, 0, 0, "");
-    EXPECT_EQ(b, vorher);
+    EXPECT_BILD_EQ(b, vorher);
 }
 
 TEST(Cp1252ZuUtf8, JedesByte) {

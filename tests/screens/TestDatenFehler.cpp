@@ -19,6 +19,7 @@
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
 #include "platform/Klang.h"
+#include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 
 namespace fs = std::filesystem;
@@ -152,11 +153,9 @@ int BesetzteZellen(const game::SpielUnit& s) {
     return n;
 }
 
+// The first entry given, then nine of the placeholders (18 bytes each).
 std::string ListeMit(const std::string& erste) {
-    std::string s = erste;
-    for (int i = 0; i < 9; ++i)
-        s += "---\r\n0\r\n00.00.00\r\n";
-    return s;
+    return erste + testhilfe::LeereBestenliste().substr(18);
 }
 
 class DatenFehler : public Sitzung {
@@ -229,7 +228,7 @@ TEST_P(Titelbild, ZeigtDenTitelMitOderOhneBildUndBeendetSich) {
         platform::Bild erwartet(640, 480, platform::Systemfarbe);
         platform::Uebertrage(erwartet, 0, 0, datei.Breite(), datei.Hoehe(), datei, 0, 0,
                              platform::Transfer::Kopieren);
-        EXPECT_EQ(bild, erwartet);
+        EXPECT_BILD_EQ(bild, erwartet);
     }
     Verlasse();
 }
@@ -255,13 +254,13 @@ TEST_P(Steinbild, EinZweiterStartBehaeltDenAltenStreifenOderSpieltMitDemNeuen) {
     EXPECT_EQ(backend.Fehlermeldungen(), Erwartet(f.meldung, "steine1.bmp"));
     if (f.meldung != Meldung::Keine) {
         EXPECT_EQ(Vorne(), "TitelForm");
-        EXPECT_EQ(SpielForm().Steine.bild, alt);
+        EXPECT_BILD_EQ(SpielForm().Steine.bild, alt);
         Verlasse();
         return;
     }
     ASSERT_EQ(Vorne(), "AuswahlForm");
     const platform::Bild streifen = Lade(pfad + "steine1.bmp");
-    EXPECT_EQ(SpielForm().Steine.bild, streifen);
+    EXPECT_BILD_EQ(SpielForm().Steine.bild, streifen);
     KlickeAuf(assets::auswahl::Bilder[0]);  // layout 1
     ASSERT_EQ(Vorne(), "SpielForm");
     Stein a{}, b{};
@@ -296,7 +295,7 @@ TEST_P(Hintergrund, OhneBildKeinSpielSonstEinSpielAufDemNeuenBild) {
         EXPECT_EQ(Spiel().Rest, 0);
         EXPECT_EQ(BesetzteZellen(Spiel()), 0);
         EXPECT_EQ(SpielForm().Label1.text, "Label1");
-        EXPECT_EQ(Bildschirm(), platform::Bild(640, 480, platform::Weiss));
+        EXPECT_BILD_EQ(Bildschirm(), platform::Bild(640, 480, platform::Weiss));
         Klicke(320, 240);
         EXPECT_EQ(backend.Klaenge(), Texte{"Start"});
     } else {
@@ -510,7 +509,7 @@ TEST_P(Leveldatei, DasSpielBleibtStehenUndDasEndfeldFuehrtZumTitel) {
     } else {
         // The game stopped before its first drawing: the blank board picture, the caption of
         // the screen's design.
-        EXPECT_EQ(Bildschirm(), platform::Bild(640, 480, platform::Weiss));
+        EXPECT_BILD_EQ(Bildschirm(), platform::Bild(640, 480, platform::Weiss));
         EXPECT_EQ(SpielForm().Label1.text, "Label1");
     }
     if (f.schaden == Schaden::Fehlt) {

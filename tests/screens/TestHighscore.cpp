@@ -15,44 +15,21 @@
 #include "platform/Dateien.h"
 #include "screens/HSEingabeForm.h"
 #include "screens/HSForm.h"
+#include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 
 using Texte = std::vector<std::string>;
 
 namespace {
 
-std::string LeereListe() {
-    std::string s;
-    for (int i = 0; i < 10; ++i)
-        s += "---\r\n0\r\n00.00.00\r\n";
-    return s;
-}
-
-struct Rahmen {
-    int links = 1 << 20, oben = 1 << 20, rechts = -1, unten = -1;  // inclusive
-    bool Leer() const { return rechts < 0; }
-    friend bool operator==(const Rahmen&, const Rahmen&) = default;
-};
+using Rahmen = testhilfe::Tintenkasten;
 
 // The box around the pixels of colour farbe in the area that differ from the bare picture.
 Rahmen Tinte(const platform::Bild& bild, const platform::Bild& bar, platform::Farbe farbe,
              int links, int oben, int rechts, int unten) {
-    Rahmen r;
-    for (int y = std::max(oben, 0); y < std::min(unten, bild.Hoehe()); ++y) {
-        for (int x = std::max(links, 0); x < std::min(rechts, bild.Breite()); ++x) {
-            if (bild.Pixel(x, y) != farbe || bar.Pixel(x, y) == farbe)
-                continue;
-            r.links = std::min(r.links, x);
-            r.oben = std::min(r.oben, y);
-            r.rechts = std::max(r.rechts, x);
-            r.unten = std::max(r.unten, y);
-        }
-    }
-    return r;
-}
-
-std::ostream& operator<<(std::ostream& o, const Rahmen& r) {
-    return o << "(" << r.links << "," << r.oben << ")-(" << r.rechts << "," << r.unten << ")";
+    return testhilfe::KastenUm(
+        bild, [&](int x, int y) { return bild.Pixel(x, y) == farbe && bar.Pixel(x, y) != farbe; },
+        links, oben, rechts, unten);
 }
 
 class Bestenliste : public Sitzung {
@@ -178,7 +155,8 @@ TEST_F(Bestenliste, NamensfeldUndOkFeldErreichenDieTastaturNicht) {
 }
 
 TEST_F(Bestenliste, TasteTUndOkSetzenNurDenNamen) {
-    const std::string liste = "ANNA\r\n900\r\n01.01.01\r\n" + LeereListe().substr(18);
+    const std::string liste =
+        "ANNA\r\n900\r\n01.01.01\r\n" + testhilfe::LeereBestenliste().substr(18);
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
     Starte();
     const auto punkte = programm->hs.HSPunkte;
@@ -271,8 +249,8 @@ TEST_F(Bestenliste, LeereListeLaesstDasBildBar) {
     Starte();
     Bestenlisteoeffnen();
     ASSERT_EQ(Vorne(), "HSForm");
-    EXPECT_EQ(Liste().Image1.bild, Bar("hs.bmp"));
-    EXPECT_EQ(Bildschirm(), Bar("hs.bmp"));
+    EXPECT_BILD_EQ(Liste().Image1.bild, Bar("hs.bmp"));
+    EXPECT_BILD_EQ(Bildschirm(), Bar("hs.bmp"));
     // Clicks beside the close field do nothing.
     Klicke(320, 240);
     Klicke(assets::hs::Shape1.links - 1, assets::hs::Shape1.MitteY());
@@ -306,7 +284,8 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     EXPECT_EQ(programm->hs.HSPunkte[1], 1234);
     EXPECT_EQ(programm->hs.HSDaten[1], datum);
     const std::string datei = testhilfe::LiesDatei(pfad + "HISCORE.LST");
-    EXPECT_EQ(datei, "J\xD6RG\r\n1234\r\n" + datum + "\r\n" + LeereListe().substr(18));
+    EXPECT_EQ(datei,
+              "J\xD6RG\r\n1234\r\n" + datum + "\r\n" + testhilfe::LeereBestenliste().substr(18));
     const platform::Bild gezeigt = Bildschirm();
     EXPECT_NE(gezeigt, Bar("hs.bmp"));
 
@@ -324,7 +303,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
     zweitesBackend.Klicke(assets::titel::Shape3.MitteX(), assets::titel::Shape3.MitteY());
     ASSERT_EQ(zweites->app.Vorderstes(), zweites->HSForm.get());
-    EXPECT_EQ(zweitesBackend.Bildschirm(), gezeigt);
+    EXPECT_BILD_EQ(zweitesBackend.Bildschirm(), gezeigt);
     EXPECT_TRUE(zweitesBackend.Fehlermeldungen().empty());
 }
 
@@ -344,7 +323,7 @@ TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
     EXPECT_EQ(backend.Fehlermeldungen()[0].rfind("E/A-Fehler", 0), 0u);
     EXPECT_EQ(Vorne(), "HSForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
     // The screen shows the entry that only memory holds.
     EXPECT_EQ(programm->hs.HSNamen[1], "EVA");
     EXPECT_NE(Liste().Image1.bild, Bar("hs.bmp"));
@@ -402,13 +381,13 @@ TEST_F(Bestenliste, ResetSchreibtDieLeereListeUndLaesstDieAnzeige) {
     EXPECT_EQ(Liste().Button1.beschriftung, "Reset");
     const platform::Bild vorher = Liste().Image1.bild;
     Liste().Button1.BeiKlick();
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
-    EXPECT_EQ(Liste().Image1.bild, vorher);
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
+    EXPECT_BILD_EQ(Liste().Image1.bild, vorher);
     EXPECT_EQ(programm->hs.HSNamen[1], "ANNA");
     // The next showing reloads the emptied list.
     Schliessen();
     Bestenlisteoeffnen();
-    EXPECT_EQ(Liste().Image1.bild, Bar("hs.bmp"));
+    EXPECT_BILD_EQ(Liste().Image1.bild, Bar("hs.bmp"));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(Bildschirme, DieGalerieZeigtJedeArtAnIhremPlatz) {
     // Drawing again gives the same picture.
     Bild erstes = g;
     programm->HilfeForm->FormShow();
-    EXPECT_EQ(programm->HilfeForm->Image1.bild, erstes);
+    EXPECT_BILD_EQ(programm->HilfeForm->Image1.bild, erstes);
 }
 
 TEST_F(Bildschirme, DieOkTasteIstAnIhrenEckenDurchsichtig) {
@@ -192,7 +192,7 @@ TEST_F(Bildschirme, PfeileWandernImKreisUndLadenDenSatz) {
         EXPECT_EQ(nr, s.nach);
         Bild erwartet;
         platform::LadeBMP(erwartet, d + programm->stein.Steinsaetze[s.nach]);
-        EXPECT_EQ(programm->SpielForm->Steine.bild, erwartet);
+        EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, erwartet);
     }
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
@@ -213,8 +213,8 @@ TEST_F(Bildschirme, EinSatzDerNichtLaedtBehaeltDenVorigenStreifen) {
     EXPECT_EQ(backend.Fehlermeldungen()[0], "Datei " + d +
                                                 "steine1.bmp kann nicht ge\xC3\xB6"
                                                 "ffnet werden");
-    EXPECT_EQ(programm->SpielForm->Steine.bild, vorher);
-    EXPECT_EQ(form.Image1.bild, galerie);
+    EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, vorher);
+    EXPECT_BILD_EQ(form.Image1.bild, galerie);
 }
 
 TEST_F(Bildschirme, OhneSatzZeigtDieWahlDenGeladenenStreifenOhneFehler) {
@@ -231,7 +231,7 @@ TEST_F(Bildschirme, OhneSatzZeigtDieWahlDenGeladenenStreifenOhneFehler) {
         programm->app.Fuehre([&] { form.Image3Click(); });
     }
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
-    EXPECT_EQ(programm->SpielForm->Steine.bild, streifen);
+    EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, streifen);
     EXPECT_EQ(form.Image1.bild.Pixel(140, 40), FarbeVon(1));
     EXPECT_EQ(form.Image1.bild.Pixel(140, 280), FarbeVon(36));
 }

@@ -8,6 +8,7 @@
 #include "platform/Bild.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HilfeForm.h"
+#include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 
 using Texte = std::vector<std::string>;
@@ -174,7 +175,7 @@ TEST_F(Sitzung, HilfeLaesstMarkeZweitwahlPunkteUndBrettUnveraendert) {
     EXPECT_EQ(Spiel().Zweiter, vorher.Zweiter);
     EXPECT_EQ(Spiel().ZweitSpalte, vorher.ZweitSpalte);
     EXPECT_EQ(Spiel().Punkte, vorher.Punkte);
-    EXPECT_EQ(SpielForm().Spielfeld.bild, brett);
+    EXPECT_BILD_EQ(SpielForm().Spielfeld.bild, brett);
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
 
@@ -203,7 +204,7 @@ TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
         frisch, Spiel(),
         display::Brettbilder{f.HG.bild, f.Schatten.bild, f.SchattenMaske.bild, f.Blanko.bild,
                              f.BlankoMaske.bild, f.Steine.bild, f.Zahlen.bild, f.ZahlenMaske.bild});
-    EXPECT_EQ(Bildschirm(), frisch);
+    EXPECT_BILD_EQ(Bildschirm(), frisch);
 }
 
 TEST_F(Sitzung, FehlenderHintergrundZeigtDasSpielOhneNeueVerteilung) {

@@ -9,6 +9,7 @@
 #include "platform/Dateien.h"
 #include "screens/RahmenForm.h"
 #include "screens/TitelForm.h"
+#include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 
 using Klaenge = std::vector<std::string>;
@@ -27,7 +28,7 @@ TEST_F(Sitzung, StartZeigtTitelVorSchwarzemRahmenUndSpieltStart) {
     EXPECT_TRUE(programm->RahmenForm->Sichtbar());
     EXPECT_EQ(backend.Klaenge(), Klaenge{"Start"});
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
-    EXPECT_EQ(Bildschirm(), Lade(pfad + "titelbild.bmp"));
+    EXPECT_BILD_EQ(Bildschirm(), Lade(pfad + "titelbild.bmp"));
     EXPECT_EQ(programm->titel.Pfad, pfad);
     EXPECT_EQ(programm->titel.SteinsatzNr, 1);
 }

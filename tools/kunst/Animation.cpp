@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBilder = 20, kB = 50, kH = 60;
 constexpr double kMx = kB / 2.0, kMy = kH / 2.0;
-constexpr double kPi = 3.14159265358979323846;
+using kunst::kPi;
 
 struct Zufall {
     std::uint32_t z;

@@ -130,10 +130,10 @@ void MaleMarke(cairo_t* cr, int art, double fx, double fy, double fb, double fh)
     cairo_set_line_width(cr, 1.3);
     if (art <= 9) {
         const Farbe farbe[] = {blau, gruen, rot};
-        cairo_arc(cr, cx, cy, fb * 0.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, fb * 0.2, 0, 2 * kPi);
         SetzeFarbe(cr, farbe[art % 3]);
         cairo_stroke(cr);
-        cairo_arc(cr, cx, cy, 0.9, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, 0.9, 0, 2 * kPi);
         cairo_fill(cr);
     } else if (art <= 18) {
         SetzeFarbe(cr, gruen);
@@ -169,13 +169,13 @@ void MaleMarke(cairo_t* cr, int art, double fx, double fy, double fb, double fh)
     } else {
         SetzeFarbe(cr, art <= 39 ? Aus255(220, 110, 30) : Aus255(200, 60, 150));
         for (int i = 0; i < 5; ++i) {
-            double w = i * 2 * M_PI / 5 - M_PI / 2;
+            double w = i * 2 * kPi / 5 - kPi / 2;
             cairo_arc(cr, cx + std::cos(w) * fb * 0.15, cy + std::sin(w) * fb * 0.15, fb * 0.11, 0,
-                      2 * M_PI);
+                      2 * kPi);
             cairo_fill(cr);
         }
         SetzeFarbe(cr, Aus255(240, 200, 40));
-        cairo_arc(cr, cx, cy, fb * 0.08, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, fb * 0.08, 0, 2 * kPi);
         cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -27,7 +27,7 @@ void MaleRang(cairo_t* cr, int rang, double y) {
     if (rang <= 3) {
         const Farbe medaille[] = {Aus255(212, 160, 30), Aus255(150, 156, 166),
                                   Aus255(170, 100, 50)};
-        cairo_arc(cr, x + w + 7, y + 7, 3.2, 0, 2 * M_PI);
+        cairo_arc(cr, x + w + 7, y + 7, 3.2, 0, 2 * kPi);
         SetzeFarbe(cr, medaille[rang - 1]);
         cairo_fill(cr);
     }

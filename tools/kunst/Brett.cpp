@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int kBreite = 640, kHoehe = 480;
-constexpr double kPi = 3.14159265358979323846;
+using kunst::kPi;
+using kunst::RundesRechteck;
+using kunst::SetzeFarbe;
 constexpr double kLeisteUnten = 46;  // the wooden top strip ends here; the felt begins
 constexpr double kRahmen = 9;        // width of the frame on the other three sides
 
@@ -25,19 +27,6 @@ struct Zufall {
     }
     double Zwischen(double a, double b) { return a + (b - a) * Gleich(); }
 };
-
-void Farbe(cairo_t* cr, double r, double g, double b, double a = 1) {
-    cairo_set_source_rgba(cr, r, g, b, a);
-}
-
-void Abgerundet(cairo_t* cr, double x, double y, double b, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + b - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + b - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
-}
 
 // --- Felt and wood ---------------------------------------------------------------------------
 
@@ -63,16 +52,16 @@ void Filz(cairo_t* cr) {
         double w = z.Zwischen(0, 2 * kPi), l = z.Zwischen(1.0, 3.0);
         bool hell = z.Gleich() < 0.5;
         if (hell)
-            Farbe(cr, 0.35, 0.75, 0.45, 0.07);
+            SetzeFarbe(cr, {0.35, 0.75, 0.45}, 0.07);
         else
-            Farbe(cr, 0.0, 0.05, 0.02, 0.10);
+            SetzeFarbe(cr, {0.0, 0.05, 0.02}, 0.10);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + l * std::cos(w), y + l * std::sin(w));
         cairo_stroke(cr);
     }
     // The frame casts a little shadow onto the cloth.
     for (int i = 0; i < 6; ++i) {
-        Farbe(cr, 0, 0, 0, 0.12 - i * 0.018);
+        SetzeFarbe(cr, {0, 0, 0}, 0.12 - i * 0.018);
         cairo_rectangle(cr, x0 + i, y0 + i, x1 - x0 - 2 * i, y1 - y0 - 2 * i);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
@@ -99,9 +88,9 @@ void Holz(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t
         double lage = z.Zwischen(0, tiefe), welle = z.Zwischen(0.3, 1.6);
         double phase = z.Zwischen(0, 2 * kPi), frequenz = z.Zwischen(0.006, 0.02);
         if (z.Gleich() < 0.5)
-            Farbe(cr, 0.45, 0.27, 0.14, z.Zwischen(0.08, 0.22));
+            SetzeFarbe(cr, {0.45, 0.27, 0.14}, z.Zwischen(0.08, 0.22));
         else
-            Farbe(cr, 0.08, 0.03, 0.01, z.Zwischen(0.10, 0.30));
+            SetzeFarbe(cr, {0.08, 0.03, 0.01}, z.Zwischen(0.10, 0.30));
         cairo_set_line_width(cr, z.Zwischen(0.5, 1.4));
         for (double t = 0; t <= laenge; t += 4) {
             double q = lage + welle * std::sin(phase + t * frequenz * 2 * kPi);
@@ -123,15 +112,15 @@ void Rahmen(cairo_t* cr) {
     Holz(cr, 0, kHoehe - kRahmen, kBreite, kHoehe, 14);
     // A bevel where wood meets cloth: light on the frame's inner edge, a thin gold inlay.
     cairo_set_line_width(cr, 1);
-    Farbe(cr, 0.55, 0.36, 0.18, 0.9);
+    SetzeFarbe(cr, {0.55, 0.36, 0.18}, 0.9);
     cairo_rectangle(cr, kRahmen - 1.5, kLeisteUnten - 1.5, kBreite - 2 * kRahmen + 3,
                     kHoehe - kRahmen - kLeisteUnten + 3);
     cairo_stroke(cr);
-    Farbe(cr, 0.78, 0.62, 0.30, 0.8);
+    SetzeFarbe(cr, {0.78, 0.62, 0.30}, 0.8);
     cairo_rectangle(cr, kRahmen - 0.5, kLeisteUnten - 0.5, kBreite - 2 * kRahmen + 1,
                     kHoehe - kRahmen - kLeisteUnten + 1);
     cairo_stroke(cr);
-    Farbe(cr, 0.78, 0.62, 0.30, 0.35);
+    SetzeFarbe(cr, {0.78, 0.62, 0.30}, 0.35);
     cairo_rectangle(cr, 3.5, 3.5, kBreite - 7, kHoehe - 7);
     cairo_stroke(cr);
 }
@@ -140,7 +129,7 @@ void Rahmen(cairo_t* cr) {
 
 // A brass-edged frame around a rectangle.
 void Messingrand(cairo_t* cr, double x, double y, double b, double h, double r) {
-    Abgerundet(cr, x, y, b, h, r);
+    RundesRechteck(cr, x, y, b, h, r);
     cairo_pattern_t* v = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(v, 0, 0.95, 0.82, 0.45);
     cairo_pattern_add_color_stop_rgb(v, 0.5, 0.72, 0.54, 0.20);
@@ -154,10 +143,10 @@ void Messingrand(cairo_t* cr, double x, double y, double b, double h, double r) 
 // The score digits are pure red; a near-black plate with a brass edge lets them glow.
 void Zahlenschild(cairo_t* cr) {
     const double x = 94, y = 2, b = 152, h = 44;
-    Abgerundet(cr, x + 1, y + 2, b, h, 6);
-    Farbe(cr, 0, 0, 0, 0.5);
+    RundesRechteck(cr, x + 1, y + 2, b, h, 6);
+    SetzeFarbe(cr, {0, 0, 0}, 0.5);
     cairo_fill(cr);
-    Abgerundet(cr, x, y, b, h, 6);
+    RundesRechteck(cr, x, y, b, h, 6);
     cairo_pattern_t* v = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(v, 0, 0.10, 0.08, 0.07);
     cairo_pattern_add_color_stop_rgb(v, 0.5, 0.03, 0.02, 0.02);
@@ -191,14 +180,14 @@ void Knopf(cairo_t* cr, const std::string& schrift, const assets::Platz& p, cons
     cairo_line_to(cr, x + b, y + h - w);
     cairo_line_to(cr, x + w, y + h - w);
     cairo_close_path(cr);
-    Farbe(cr, 0.47, 0.41, 0.22);
+    SetzeFarbe(cr, {0.47, 0.41, 0.22});
     cairo_fill(cr);
     cairo_move_to(cr, x + w, y);
     cairo_line_to(cr, x, y + w);
     cairo_line_to(cr, x, y + h);
     cairo_line_to(cr, x + w, y + h - w);
     cairo_close_path(cr);
-    Farbe(cr, 0.71, 0.67, 0.50);
+    SetzeFarbe(cr, {0.71, 0.67, 0.50});
     cairo_fill(cr);
     // Face.
     const double fx = x + w, fy = y, fb = b - w, fh = h - w;
@@ -211,11 +200,11 @@ void Knopf(cairo_t* cr, const std::string& schrift, const assets::Platz& p, cons
     cairo_fill(cr);
     cairo_pattern_destroy(v);
     cairo_set_line_width(cr, 1);
-    Farbe(cr, 0.80, 0.10, 0.08, 0.55);
+    SetzeFarbe(cr, {0.80, 0.10, 0.08}, 0.55);
     cairo_rectangle(cr, fx + 3.5, fy + 3.5, fb - 7, fh - 7);
     cairo_stroke(cr);
     Beschriftung(cr, schrift, text, fx + fb / 2, fy + fh / 2 + 1, 30);
-    Farbe(cr, 0.74, 0.04, 0.04);
+    SetzeFarbe(cr, {0.74, 0.04, 0.04});
     cairo_fill(cr);
 }
 
@@ -235,10 +224,10 @@ void Wolke(cairo_t* cr, double x, double y, double r, double richtung) {
 // The plaque without an action: a lacquer panel with a brass ornament and no label.
 void Zierplatte(cairo_t* cr, const assets::Platz& p) {
     const double x = p.links, y = p.oben, b = p.breite, h = p.hoehe;
-    Abgerundet(cr, x + 1, y + 2, b, h, 5);
-    Farbe(cr, 0, 0, 0, 0.45);
+    RundesRechteck(cr, x + 1, y + 2, b, h, 5);
+    SetzeFarbe(cr, {0, 0, 0}, 0.45);
     cairo_fill(cr);
-    Abgerundet(cr, x, y, b, h, 5);
+    RundesRechteck(cr, x, y, b, h, 5);
     cairo_pattern_t* v = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(v, 0, 0.52, 0.07, 0.05);
     cairo_pattern_add_color_stop_rgb(v, 1, 0.30, 0.03, 0.02);
@@ -249,7 +238,7 @@ void Zierplatte(cairo_t* cr, const assets::Platz& p) {
     const double cx = x + b / 2, cy = y + h / 2;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2);
-    Farbe(cr, 0.90, 0.74, 0.36);
+    SetzeFarbe(cr, {0.90, 0.74, 0.36});
     cairo_new_path(cr);
     // A coin with a square hole between two pairs of cloud scrolls.
     cairo_arc(cr, cx, cy, 11, 0, 2 * kPi);
@@ -271,10 +260,10 @@ void Oberleiste(cairo_t* cr) {
     const std::string schrift = kunst::Schrift("Dancing Script:bold");
     // The label of the counter, in brass script to the left of the plate.
     Beschriftung(cr, schrift, "Punkte", 53, 25, 24);
-    Farbe(cr, 0, 0, 0, 0.6);
+    SetzeFarbe(cr, {0, 0, 0}, 0.6);
     cairo_fill(cr);
     Beschriftung(cr, schrift, "Punkte", 52, 24, 24);
-    Farbe(cr, 0.92, 0.76, 0.38);
+    SetzeFarbe(cr, {0.92, 0.76, 0.38});
     cairo_fill(cr);
     Zahlenschild(cr);
     Zierplatte(cr, assets::spiel::Shape3);

@@ -25,7 +25,8 @@ void Schreibe16(std::ofstream& o, std::uint16_t v) {
     o.put(char(v >> 8));
 }
 void Schreibe32(std::ofstream& o, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.put(char((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        o.put(char((v >> (8 * i)) & 0xff));
 }
 }  // namespace
 
@@ -58,7 +59,8 @@ Raster AusCairo(cairo_surface_t* f) {
 
 void SpeichereBMP(const Raster& r, const std::string& pfad) {
     std::ofstream o(pfad, std::ios::binary);
-    if (!o) Abbruch("cannot write " + pfad);
+    if (!o)
+        Abbruch("cannot write " + pfad);
     int zeile = (r.breite * 3 + 3) & ~3;
     std::uint32_t daten = std::uint32_t(zeile) * r.hoehe;
     o.put('B');
@@ -87,10 +89,13 @@ void SpeichereBMP(const Raster& r, const std::string& pfad) {
         }
         o.write(puffer.data(), zeile);
     }
-    if (!o) Abbruch("cannot write " + pfad);
+    if (!o)
+        Abbruch("cannot write " + pfad);
 }
 
-void SpeichereBMP(cairo_surface_t* f, const std::string& pfad) { SpeichereBMP(AusCairo(f), pfad); }
+void SpeichereBMP(cairo_surface_t* f, const std::string& pfad) {
+    SpeichereBMP(AusCairo(f), pfad);
+}
 
 namespace {
 // Returns the family and file fontconfig picks for a pattern.
@@ -104,8 +109,10 @@ std::pair<std::string, std::string> Finde(const std::string& muster) {
     std::string familie, datei;
     if (m) {
         FcChar8* s = nullptr;
-        if (FcPatternGetString(m, FC_FAMILY, 0, &s) == FcResultMatch) familie = (const char*)s;
-        if (FcPatternGetString(m, FC_FILE, 0, &s) == FcResultMatch) datei = (const char*)s;
+        if (FcPatternGetString(m, FC_FAMILY, 0, &s) == FcResultMatch)
+            familie = (const char*)s;
+        if (FcPatternGetString(m, FC_FILE, 0, &s) == FcResultMatch)
+            datei = (const char*)s;
         FcPatternDestroy(m);
     }
     FcPatternDestroy(p);
@@ -114,7 +121,8 @@ std::pair<std::string, std::string> Finde(const std::string& muster) {
 }
 bool GleicheFamilie(std::string a, std::string b) {
     auto klein = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         return s;
     };
     return klein(a) == klein(b);
@@ -140,7 +148,8 @@ std::string SchriftDatei(const std::string& muster) {
 
 void SpeichereWAV(const std::vector<double>& s, int rate, const std::string& pfad) {
     std::ofstream o(pfad, std::ios::binary);
-    if (!o) Abbruch("cannot write " + pfad);
+    if (!o)
+        Abbruch("cannot write " + pfad);
     std::uint32_t daten = std::uint32_t(s.size() * 2);
     o.write("RIFF", 4);
     Schreibe32(o, 36 + daten);
@@ -158,18 +167,54 @@ void SpeichereWAV(const std::vector<double>& s, int rate, const std::string& pfa
         double c = std::clamp(v, -1.0, 1.0);
         Schreibe16(o, std::uint16_t(std::int16_t(std::lround(c * 32767))));
     }
-    if (!o) Abbruch("cannot write " + pfad);
+    if (!o)
+        Abbruch("cannot write " + pfad);
+}
+
+Farbe Mische(Farbe a, Farbe b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Farbe Hell(Farbe f, double k) {
+    auto c = [k](double v) { return std::clamp(v * k, 0.0, 1.0); };
+    return {c(f.r), c(f.g), c(f.b)};
+}
+
+void SetzeFarbe(cairo_t* cr, Farbe f, double alpha) {
+    cairo_set_source_rgba(cr, f.r, f.g, f.b, alpha);
+}
+
+void RundesRechteck(cairo_t* cr, double x, double y, double b, double h, double r) {
+    r = std::min({r, b / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + b - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + b - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
 }
 
 }  // namespace kunst
 
+// kunst <bin dir> <carried dir> <levels dir> [name]: every generator, or only the one named
+// (an artist's quick look at one picture or the cues).
 int main(int argc, char** argv) {
-    if (argc != 4) kunst::Abbruch("usage: kunst <bin dir> <carried dir> <levels dir>");
+    if (argc != 4 && argc != 5)
+        kunst::Abbruch("usage: kunst <bin dir> <carried dir> <levels dir> [name]");
     kunst::Ziel ziel{std::string(argv[1]) + "/", std::string(argv[2]) + "/",
                      std::string(argv[3]) + "/"};
+    const std::string nur = argc == 5 ? argv[4] : "";
+    std::string namen;
+    bool gefunden = false;
     for (auto& [name, fn] : kunst::Register()) {
+        namen += " " + name;
+        if (!nur.empty() && name != nur)
+            continue;
+        gefunden = true;
         std::printf("kunst: %s\n", name.c_str());
         fn(ziel);
     }
+    if (!gefunden)
+        kunst::Abbruch("no generator named '" + nur + "'; there are:" + namen);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Shared helpers of the build-time art and sound generator: registration of the generators,
-// BMP and WAV writers, and font resolution that refuses substitutes.
+// BMP and WAV writers, font resolution that refuses substitutes, and the drawing vocabulary
+// every picture uses (pi, the colour, mixing, rounded rectangles).
 #pragma once
 
 #include <cairo.h>
@@ -49,5 +50,22 @@ std::string SchriftDatei(const std::string& muster);
 void SpeichereWAV(const std::vector<double>& samples, int rate, const std::string& pfad);
 
 [[noreturn]] void Abbruch(const std::string& text);
+
+// --- The drawing vocabulary of every picture.
+inline constexpr double kPi = 3.14159265358979323846;
+
+// A colour for cairo, each channel 0..1.
+struct Farbe {
+    double r, g, b;
+};
+constexpr Farbe Aus255(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
+Farbe Mische(Farbe a, Farbe b, double anteilB);
+Farbe Hell(Farbe f, double faktor);  // faktor > 1 lightens, < 1 darkens
+void SetzeFarbe(cairo_t* cr, Farbe f, double alpha = 1.0);
+// A rectangle with quarter-circle corners of radius (at most half the shorter side) as a new
+// sub-path.
+void RundesRechteck(cairo_t* cr, double x, double y, double b, double h, double radius);
 
 }  // namespace kunst

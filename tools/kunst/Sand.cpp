@@ -35,7 +35,7 @@ void ErzeugeSand(const Ziel& ziel) {
             double drift = WeichesRauschen(1, x, y, 170) * 0.6 + WeichesRauschen(2, x, y, 60) * 0.4;
             // Wind ripples: long soft waves, bent by the drifts, lit on one flank.
             double welle =
-                std::sin((y + 0.18 * x + 26 * WeichesRauschen(3, x, y, 90)) * 2 * M_PI / 19);
+                std::sin((y + 0.18 * x + 26 * WeichesRauschen(3, x, y, 90)) * 2 * kPi / 19);
             double rippe = welle > 0 ? welle * 0.05 : welle * 0.03;
             // Grain: every pixel a little different, a few bright quartz and dark mineral grains.
             double korn = (Rauschen(4, x, y) - 0.5) * 0.16;

@@ -17,14 +17,6 @@
 
 namespace kunst::steine {
 
-Farbe Mische(Farbe a, Farbe b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void SetzeFarbe(cairo_t* cr, Farbe f, double alpha) {
-    cairo_set_source_rgba(cr, f.r, f.g, f.b, alpha);
-}
-
 namespace {
 
 constexpr int kBildB = 40, kBildH = 50, kArten = 43, kStreifenB = 2000;
@@ -229,10 +221,10 @@ void ZeichneWeissenDrachen(cairo_t* cr, const Stil& s) {
 void ZeichneZierrand(cairo_t* cr, const Stil& s) {
     const double a = 7, r = 12;
     cairo_new_path(cr);
-    cairo_arc(cr, a + r, a + r, r, M_PI, 1.5 * M_PI);
-    cairo_arc(cr, kB - a - r, a + r, r, 1.5 * M_PI, 2 * M_PI);
-    cairo_arc(cr, kB - a - r, kH - a - r, r, 0, 0.5 * M_PI);
-    cairo_arc(cr, a + r, kH - a - r, r, 0.5 * M_PI, M_PI);
+    cairo_arc(cr, a + r, a + r, r, kPi, 1.5 * kPi);
+    cairo_arc(cr, kB - a - r, a + r, r, 1.5 * kPi, 2 * kPi);
+    cairo_arc(cr, kB - a - r, kH - a - r, r, 0, 0.5 * kPi);
+    cairo_arc(cr, a + r, kH - a - r, r, 0.5 * kPi, kPi);
     cairo_close_path(cr);
     cairo_set_line_width(cr, 3);
     SetzeFarbe(cr, Mische(s.grund, s.wind, 0.3));

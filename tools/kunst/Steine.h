@@ -7,16 +7,12 @@
 
 #include <string>
 
+#include "tools/kunst/Kunst.h"
+
 namespace kunst::steine {
 
 // Faces are designed at four times their size: 160 x 200 units for 40 x 50 pixels.
 constexpr double kB = 160, kH = 200;
-
-struct Farbe {
-    double r, g, b;
-};
-Farbe Mische(Farbe a, Farbe b, double t);
-void SetzeFarbe(cairo_t* cr, Farbe f, double alpha = 1);
 
 struct Stil {
     Farbe grund;  // the face itself

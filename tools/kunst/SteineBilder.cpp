@@ -13,7 +13,6 @@ namespace {
 
 constexpr Farbe kWeiss{1, 1, 1}, kSchwarz{0, 0, 0};
 constexpr Farbe kGold{0.98, 0.78, 0.12}, kBlatt{0.20, 0.55, 0.18};
-constexpr double kPi = 3.14159265358979323846;
 
 void Kreis(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);

@@ -11,7 +11,6 @@ namespace kunst::steine {
 namespace {
 
 constexpr Farbe kWeiss{1, 1, 1}, kSchwarz{0, 0, 0};
-constexpr double kPi = 3.14159265358979323846;
 
 // Fills the current path with f, lit from the top left in the shaded set.
 void FuelleRund(cairo_t* cr, const Stil& s, Farbe f, double x, double y, double r) {

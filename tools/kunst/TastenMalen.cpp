@@ -9,15 +9,6 @@
 
 namespace kunst::schmuck {
 
-Farbe Mische(Farbe a, Farbe b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Farbe Hell(Farbe f, double k) {
-    auto c = [k](double v) { return std::clamp(v * k, 0.0, 1.0); };
-    return {c(f.r), c(f.g), c(f.b)};
-}
-
 Leinwand::Leinwand(int breite, int hoehe)
     : flaeche_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, breite, hoehe)),
       cr_(cairo_create(flaeche_)) {
@@ -28,20 +19,6 @@ Leinwand::Leinwand(int breite, int hoehe)
 Leinwand::~Leinwand() {
     cairo_destroy(cr_);
     cairo_surface_destroy(flaeche_);
-}
-
-void SetzeFarbe(cairo_t* cr, Farbe f, double alpha) {
-    cairo_set_source_rgba(cr, f.r, f.g, f.b, alpha);
-}
-
-void RundesRechteck(cairo_t* cr, double x, double y, double b, double h, double r) {
-    r = std::min({r, b / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + b - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + b - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
 }
 
 namespace {

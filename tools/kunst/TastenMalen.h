@@ -11,15 +11,6 @@
 
 namespace kunst::schmuck {
 
-struct Farbe {
-    double r, g, b;
-};
-constexpr Farbe Aus255(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0};
-}
-Farbe Mische(Farbe a, Farbe b, double anteilB);
-Farbe Hell(Farbe f, double faktor);  // faktor > 1 lightens, < 1 darkens
-
 // The colours of the game's tiles and of the lettering that goes with them.
 inline constexpr Farbe Elfenbein = Aus255(255, 255, 214);
 inline constexpr Farbe Khaki = Aus255(181, 172, 127);
@@ -42,9 +33,6 @@ private:
     cairo_surface_t* flaeche_;
     cairo_t* cr_;
 };
-
-void SetzeFarbe(cairo_t* cr, Farbe f, double alpha = 1.0);
-void RundesRechteck(cairo_t* cr, double x, double y, double b, double h, double radius);
 
 // A key shaped like the game's tiles, filling (x, y, b, h): the face at the top right, a wall
 // `wand` wide on the left in khaki and one `wand` high at the bottom in olive, the upper end of

@@ -22,13 +22,13 @@ struct Bemalung {
 };
 
 void MaleKreis(cairo_t* cr, double x, double y, double r, Farbe f) {
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
     SetzeFarbe(cr, f);
     cairo_fill(cr);
-    cairo_arc(cr, x, y, r * 0.55, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, r * 0.55, 0, 2 * kPi);
     SetzeFarbe(cr, Aus255(255, 250, 220));
     cairo_fill(cr);
-    cairo_arc(cr, x, y, r * 0.25, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, r * 0.25, 0, 2 * kPi);
     SetzeFarbe(cr, f);
     cairo_fill(cr);
 }

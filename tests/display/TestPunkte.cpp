@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/Anzeige.h"
+#include "tests/Hilfen.h"
 #include "tests/display/Testbilder.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(ZeichnePunkte, OhneStreifenBleibtDasBrettUnveraendert) {
     const Bild grund = Hintergrund();
     Bild brett = grund;
     display::ZeichnePunkte(brett, 12345, Bild(), Bild());
-    EXPECT_TRUE(brett == grund);
+    EXPECT_BILD_EQ(brett, grund);
 }
 
 TEST(ZeichnePunkte, SchmalerStreifenZeichnetWasErHat) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/Anzeige.h"
+#include "tests/Hilfen.h"
 #include "tests/display/Testbilder.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(Brett, LeeresBrettZeigtHintergrundUndPunkte) {
         brett.stift = {platform::Blau, 5};
         brett.pinsel.klar = true;
         Zeichne();
-        EXPECT_TRUE(brett == Grundbild());
+        EXPECT_BILD_EQ(brett, Grundbild());
         EXPECT_EQ(brett.stift.farbe, platform::Schwarz);
         EXPECT_EQ(brett.stift.breite, 1);
         EXPECT_FALSE(brett.pinsel.klar);
@@ -184,7 +185,7 @@ TEST_F(Brett, MarkierungsrahmenNurAufDemGewaehltenStein) {
             game::SpielUnit t = s;
             t.Gewaehlt = 0;
             display::ZeichneFeld(ohne, t, bilder);
-            EXPECT_TRUE(brett == ohne);
+            EXPECT_BILD_EQ(brett, ohne);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "display/Anzeige.h"
 #include "platform/Headless.h"
 #include "platform/Oberflaeche.h"
+#include "tests/Hilfen.h"
 #include "tests/display/Testbilder.h"
 
 namespace {
@@ -211,7 +212,7 @@ TEST_F(Tick, NachDemLetztenBildNurNeuzeichnen) {
         Schritt();
         EXPECT_EQ(ziel.aufrufe, (std::vector<std::string>{"StoppeTimer", "ZeichneFeld"}));
         EXPECT_EQ(s.AnimBild, anim);
-        EXPECT_TRUE(brett == vorher);
+        EXPECT_BILD_EQ(brett, vorher);
     }
 }
 

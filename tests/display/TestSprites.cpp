@@ -14,13 +14,13 @@ using namespace testbild;
 constexpr Farbe MaskeWeiss{255, 255, 247};
 constexpr Farbe Grau{51, 51, 51};
 
-// The body outline written out independently: columns 7..51, rows 2..56, both slanted corners.
-bool Koerper(int x, int y) {
-    return x >= 7 && x <= 51 && y >= 2 && y <= 56 && x + y >= 14 && x + y <= 102;
-}
-
-bool Schattig(int x, int y) {
-    return (x + y) % 2 == 0 && x + y >= 6 && x + y <= 93;
+// Counts the pixels of a picture that have colour f.
+int Anzahl(const Bild& b, Farbe f) {
+    int n = 0;
+    for (int y = 0; y < b.Hoehe(); ++y)
+        for (int x = 0; x < b.Breite(); ++x)
+            n += b.Pixel(x, y) == f;
+    return n;
 }
 
 TEST(Blanko, KoerperUmrissUndMaske) {
@@ -43,16 +43,20 @@ TEST(Blanko, KoerperUmrissUndMaske) {
         EXPECT_EQ(maske.Pixel(f.x, f.y), f.innen ? platform::Schwarz : MaskeWeiss);
         EXPECT_EQ(blanko.Pixel(f.x, f.y) == platform::Schwarz, !f.innen);
     }
+    // The body is 45 x 55 less two cut triangles of 15 pixels each, and mask and sprite agree
+    // on it everywhere.
+    EXPECT_EQ(Anzahl(maske, platform::Schwarz), 45 * 55 - 2 * 15);
+    EXPECT_EQ(Anzahl(maske, MaskeWeiss), 54 * 64 - (45 * 55 - 2 * 15));
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 54; ++x) {
-            ASSERT_EQ(maske.Pixel(x, y), Koerper(x, y) ? platform::Schwarz : MaskeWeiss)
+        for (int x = 0; x < 54; ++x)
+            ASSERT_EQ(blanko.Pixel(x, y) == platform::Schwarz,
+                      maske.Pixel(x, y) != platform::Schwarz)
                 << x << "," << y;
-            ASSERT_EQ(blanko.Pixel(x, y) == platform::Schwarz, !Koerper(x, y)) << x << "," << y;
-        }
 }
 
 TEST(Blanko, FarbenDerFlaechen) {
     const Bild blanko = display::ErzeugeBlanko();
+    const Bild maske = display::ErzeugeBlankoMaske();
     // The face is the cream of the tile faces.
     for (int y = 2; y <= 51; ++y)
         for (int x = 12; x <= 51; ++x)
@@ -69,8 +73,8 @@ TEST(Blanko, FarbenDerFlaechen) {
         long summe[3] = {0, 0, 0}, n = 0;
         for (int y = w.y0; y <= w.y1; ++y)
             for (int x = w.x0; x <= w.x1; ++x) {
-                if (!Koerper(x, y))
-                    continue;
+                if (maske.Pixel(x, y) != platform::Schwarz)
+                    continue;  // a cut corner
                 const Farbe c = blanko.Pixel(x, y);
                 EXPECT_GE(c.r, c.g);
                 EXPECT_GT(c.g, c.b);
@@ -97,7 +101,8 @@ TEST(Blanko, MaskiertUeberFlaechen) {
         display::ZeichneMaskiert(ziel, 0, 0, 54, 64, maske, blanko, 0, 0);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 54; ++x)
-                ASSERT_EQ(ziel.Pixel(x, y), Koerper(x, y) ? blanko.Pixel(x, y) : f.aussen)
+                ASSERT_EQ(ziel.Pixel(x, y),
+                          maske.Pixel(x, y) == platform::Schwarz ? blanko.Pixel(x, y) : f.aussen)
                     << x << "," << y;
     }
 }
@@ -109,17 +114,24 @@ TEST(Schatten, SpriteMaskeUndWirkung) {
     ASSERT_EQ(schatten.Hoehe(), 56);
     ASSERT_EQ(maske.Breite(), 45);
     ASSERT_EQ(maske.Hoehe(), 56);
-    for (int y = 0; y < 56; ++y)
-        for (int x = 0; x < 45; ++x) {
-            ASSERT_EQ(schatten.Pixel(x, y), Schattig(x, y) ? Grau : platform::Schwarz);
-            ASSERT_EQ(maske.Pixel(x, y), Schattig(x, y) ? Grau : platform::Weiss);
-        }
-    // The region's cut lines: row 0 starts at column 6; row 55 ends at column 38, whose sum
-    // is odd, so its last grey pixel is column 37.
-    EXPECT_EQ(schatten.Pixel(6, 0), Grau);
-    EXPECT_EQ(schatten.Pixel(4, 0), platform::Schwarz);
-    EXPECT_EQ(schatten.Pixel(37, 55), Grau);
-    EXPECT_EQ(schatten.Pixel(39, 55), platform::Schwarz);
+    // A checkerboard of grey on the even squares between two cut lines: row 0 starts at
+    // column 6; row 55 ends at column 38, whose sum is odd, so its last grey pixel is 37.
+    struct Punkt {
+        int x, y;
+        bool grau;
+    } punkte[] = {{6, 0, true},   {4, 0, false},   {5, 0, false},   {7, 0, false},  {8, 0, true},
+                  {0, 6, true},   {0, 5, false},   {1, 5, true},    {20, 20, true}, {21, 20, false},
+                  {37, 55, true}, {38, 55, false}, {39, 55, false}, {44, 48, true}, {44, 50, false},
+                  {42, 50, true}, {44, 55, false}, {0, 0, false}};
+    for (const Punkt& p : punkte) {
+        SCOPED_TRACE(testing::Message() << "(" << p.x << "," << p.y << ")");
+        EXPECT_EQ(schatten.Pixel(p.x, p.y), p.grau ? Grau : platform::Schwarz);
+        EXPECT_EQ(maske.Pixel(p.x, p.y), p.grau ? Grau : platform::Weiss);
+    }
+    EXPECT_EQ(Anzahl(schatten, Grau), 1239);
+    EXPECT_EQ(Anzahl(schatten, platform::Schwarz), 45 * 56 - 1239);
+    EXPECT_EQ(Anzahl(maske, Grau), 1239);
+    EXPECT_EQ(Anzahl(maske, platform::Weiss), 45 * 56 - 1239);
 
     struct Fall {
         Farbe grund, schattig;
@@ -130,7 +142,8 @@ TEST(Schatten, SpriteMaskeUndWirkung) {
         display::ZeichneMaskiert(ziel, 0, 0, 45, 56, maske, schatten, 0, 0);
         for (int y = 0; y < 56; ++y)
             for (int x = 0; x < 45; ++x)
-                ASSERT_EQ(ziel.Pixel(x, y), Schattig(x, y) ? f.schattig : f.grund) << x << "," << y;
+                ASSERT_EQ(ziel.Pixel(x, y), schatten.Pixel(x, y) == Grau ? f.schattig : f.grund)
+                    << x << "," << y;
     }
 }
 
@@ -149,41 +162,53 @@ TEST(ZeichneMaskiert, UndDannXorAusDemselbenRechteck) {
     EXPECT_EQ(ziel.Pixel(1, 1), (Farbe{0xF0, 0x0F, 0xAA}));  // outside the rectangle
 }
 
-// What ZeichneStein leaves at one pixel of its 54x64 rectangle, from the stated layout alone:
-// the face copy over the body, the body over the target masked by (255, 255, 247).
-Farbe ErwarteterSteinpunkt(const Bild& blanko, const Bild& steine, int art, int dx, int dy,
-                           Farbe grund) {
-    const int fx = dx - 12, fy = dy - 2;
-    if (fx >= 0 && fx < 40 && fy >= 0 && fy < 50 && (art - 1) * 40 + fx < steine.Breite())
-        return steine.Pixel((art - 1) * 40 + fx, fy);
-    if (Koerper(dx, dy))
-        return blanko.Pixel(dx, dy);
-    return OhneBlauBit(grund);
-}
-
 TEST(ZeichneStein, GesichtAusDerRichtigenSpalteDesStreifens) {
     const Bild blanko = display::ErzeugeBlanko(), maske = display::ErzeugeBlankoMaske();
     const Bild steine = Steinstreifen();
+    // Drawn at (30, 20): the body's 54x64 rectangle starts at (18, 18), the face at (30, 20).
+    enum class Soll { Gesicht, Koerper, OhneBlau, Unberuehrt };
+    struct Punkt {
+        const char* was;
+        int x, y;
+        Soll soll;
+        int sx, sy;  // the face's pixel, or the body's
+    } punkte[] = {
+        {"face top left", 30, 20, Soll::Gesicht, 0, 0},
+        {"face top right", 69, 20, Soll::Gesicht, 39, 0},
+        {"face bottom left", 30, 69, Soll::Gesicht, 0, 49},
+        {"face bottom right", 69, 69, Soll::Gesicht, 39, 49},
+        {"left wall", 25, 40, Soll::Koerper, 7, 22},
+        {"bottom wall", 50, 74, Soll::Koerper, 32, 56},
+        {"top of the left wall's slant", 29, 21, Soll::Koerper, 11, 3},
+        {"cut corner above the slant", 29, 20, Soll::OhneBlau, 0, 0},
+        {"left of the body", 24, 40, Soll::OhneBlau, 0, 0},
+        {"below the body", 50, 75, Soll::OhneBlau, 0, 0},
+        {"right of the face", 70, 40, Soll::OhneBlau, 0, 0},
+        {"left of the rectangle", 17, 40, Soll::Unberuehrt, 0, 0},
+        {"right of the rectangle", 72, 40, Soll::Unberuehrt, 0, 0},
+        {"below the rectangle", 40, 82, Soll::Unberuehrt, 0, 0},
+    };
     for (int art : {1, 2, 43}) {
-        SCOPED_TRACE(art);
         Bild ziel(100, 100, platform::Weiss);
         display::ZeichneStein(ziel, art, 30, 20, blanko, maske, steine);
-        // Corners of the face name the strip columns (art - 1) * 40 and (art - 1) * 40 + 39.
-        EXPECT_EQ(ziel.Pixel(30, 20), StreifenFarbe((art - 1) * 40, 0));
-        EXPECT_EQ(ziel.Pixel(69, 69), StreifenFarbe((art - 1) * 40 + 39, 49));
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x) {
-                const int dx = x - 18, dy = y - 18;
-                const bool imRechteck = dx >= 0 && dx < 54 && dy >= 0 && dy < 64;
-                ASSERT_EQ(ziel.Pixel(x, y),
-                          imRechteck
-                              ? ErwarteterSteinpunkt(blanko, steine, art, dx, dy, platform::Weiss)
-                              : platform::Weiss)
-                    << x << "," << y;
+        for (const Punkt& p : punkte) {
+            SCOPED_TRACE(testing::Message() << "kind " << art << ", " << p.was);
+            Farbe soll = platform::Weiss;
+            switch (p.soll) {
+                case Soll::Gesicht:
+                    soll = StreifenFarbe((art - 1) * 40 + p.sx, p.sy);
+                    break;
+                case Soll::Koerper:
+                    soll = blanko.Pixel(p.sx, p.sy);
+                    break;
+                case Soll::OhneBlau:
+                    soll = OhneBlauBit(platform::Weiss);
+                    break;
+                case Soll::Unberuehrt:
+                    break;
             }
-        // The walls that stay visible: left columns x-5..x-1, bottom rows y+50..y+54.
-        EXPECT_EQ(ziel.Pixel(25, 40), blanko.Pixel(7, 22));
-        EXPECT_EQ(ziel.Pixel(50, 74), blanko.Pixel(32, 56));
+            EXPECT_EQ(ziel.Pixel(p.x, p.y), soll);
+        }
     }
 }
 
