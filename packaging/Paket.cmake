@@ -60,6 +60,16 @@ install(CODE "
          \"\${wurzel}/${MAHJONG_PROGRAMMVERZEICHNIS}/\${d}\" SYMBOLIC)
   endforeach()")
 
+# An install straight into a prefix the player owns (make install PREFIX=~/.local) keeps the
+# list beside the program, as the build tree does: the empty one where none exists. Staged
+# installs and the package (DESTDIR set) never carry one.
+install(CODE "
+  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\"
+      \"-DZIEL=\${CMAKE_INSTALL_PREFIX}/${MAHJONG_PROGRAMMVERZEICHNIS}/HISCORE.LST\"
+      -P \"${CMAKE_SOURCE_DIR}/tools/hiscore_anlegen.cmake\")
+  endif()")
+
 # The launcher: a relative symlink, so the tree can move with DESTDIR or a package.
 file(RELATIVE_PATH MAHJONG_STARTERZIEL "/${MAHJONG_STARTERVERZEICHNIS}"
      "/${MAHJONG_PROGRAMMVERZEICHNIS}/mahjong")
