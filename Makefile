@@ -41,5 +41,27 @@ bench: build
 screenshots: build
 	bash tools/screenshots.sh
 
+# --- The browser build (web/): the desktop build draws the data, Emscripten builds the page
+# into build-web/, web-run serves it, web-bench measures it in headless Chromium.
+WEB := build-web
+WEBPORT ?= 8016
+.PHONY: web web-run web-bench web-test
+
+web: build
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB) -DHOST_BUILD=$(CURDIR)/$(BUILD)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+
+web-run: web
+	@echo "Mahjong im Browser: http://127.0.0.1:$(WEBPORT)/"
+	python3 -m http.server $(WEBPORT) --bind 127.0.0.1 --directory $(WEB)
+
+web-test: web
+	cd web/test && npm ci --no-audit --no-fund --silent
+	node web/test/spielweg.mjs $(WEB) $(BUILD)
+
+web-bench: web
+	cd web/test && npm ci --no-audit --no-fund --silent
+	node web/test/messung.mjs $(WEB)
+
 clean:
-	rm -rf $(BUILD) $(ASAN) build-fuzz
+	rm -rf $(BUILD) $(ASAN) build-fuzz $(WEB)

@@ -10,6 +10,7 @@ PAKETE=(
   xvfb xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev
   locales-all
+  emscripten node-acorn libstb-dev nodejs chromium python3  # npm comes with this nodejs
 )
 fehlend=()
 for p in "${PAKETE[@]}"; do
