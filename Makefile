@@ -20,6 +20,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory web-test
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. The dummy
 # drivers are set here too, so that no test reaches a real sound card or display.
@@ -57,7 +58,7 @@ web-run: web
 
 web-test: web
 	cd web/test && npm ci --no-audit --no-fund --silent
-	node web/test/spielweg.mjs $(WEB) $(BUILD)
+	node web/test/browser.mjs $(WEB) $(BUILD)
 
 web-bench: web
 	cd web/test && npm ci --no-audit --no-fund --silent

@@ -140,6 +140,11 @@ EM_ASYNC_JS(int, JsSpeicherOeffne, (), {
         FS.syncfs(hin, (f) => { clearTimeout(uhr); f ? schlecht(f) : gut(); });
     });
     Module.mahjongSync = sync;
+    // IDBFS aborts the whole program when it finds no IndexedDB at all, so that is asked first.
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+        console.warn('Mahjong: kein Speicher im Browser');
+        return 0;
+    }
     try {
         FS.mkdir('/speicher');
         FS.mount(IDBFS, {}, '/speicher');

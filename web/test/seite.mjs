@@ -52,13 +52,15 @@ export async function warteAufBilder(seite, n = 1) {
 
 // The canvas's 640x480 frame as RGB bytes.
 export async function leinwandRgb(seite) {
-  const rgba = await seite.evaluate(() => {
-    const c = document.getElementById('leinwand');
-    return Array.from(c.getContext('2d').getImageData(0, 0, 640, 480).data);
+  const b64 = await seite.evaluate(() => {
+    const d = document.getElementById('leinwand').getContext('2d').getImageData(0, 0, 640, 480).data;
+    const rgb = new Uint8Array(640 * 480 * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+      rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+    }
+    let s = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
+    return btoa(s);
   });
-  const rgb = Buffer.alloc(640 * 480 * 3);
-  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-    rgb[j] = rgba[i]; rgb[j + 1] = rgba[i + 1]; rgb[j + 2] = rgba[i + 2];
-  }
-  return rgb;
+  return Buffer.from(b64, 'base64');
 }
