@@ -46,22 +46,23 @@ screenshots: build
 # into build-web/, web-run serves it, web-bench measures it in headless Chromium.
 WEB := build-web
 WEBPORT ?= 8016
-.PHONY: web web-run web-bench web-test
+.PHONY: web web-run web-bench web-test web-npm
+
+# playwright-core from the lockfile, once; the tests drive Debian's Chromium with it.
+web-npm:
+	[ -d web/test/node_modules/playwright-core ] || (cd web/test && npm ci --no-audit --no-fund)
 
 web: build
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB) -DHOST_BUILD=$(CURDIR)/$(BUILD)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 web-run: web
-	@echo "Mahjong im Browser: http://127.0.0.1:$(WEBPORT)/"
-	python3 -m http.server $(WEBPORT) --bind 127.0.0.1 --directory $(WEB)
+	python3 web/server.py $(WEB) $(WEBPORT)
 
-web-test: web
-	cd web/test && npm ci --no-audit --no-fund --silent
+web-test: web web-npm
 	node web/test/browser.mjs $(WEB) $(BUILD)
 
-web-bench: web
-	cd web/test && npm ci --no-audit --no-fund --silent
+web-bench: web web-npm
 	node web/test/messung.mjs $(WEB)
 
 clean:

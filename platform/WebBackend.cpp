@@ -68,6 +68,9 @@ EM_JS(void, JsZeige, (const std::uint8_t* rgba), {
     if (!Module.mahjongKontext) Module.mahjongKontext = Module.canvas.getContext('2d');
     const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     Module.mahjongKontext.putImageData(new ImageData(pixel, 640, 480), 0, 0);
+    // For the page's measurements: when the first and the latest frame stood.
+    Module.mahjongLetztesBild = performance.now();
+    if (!Module.mahjongBilder) Module.mahjongErstesBild = Module.mahjongLetztesBild;
     Module.mahjongBilder = (Module.mahjongBilder || 0) + 1;
 });
 

@@ -4,7 +4,8 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const freierPort = () => new Promise((fertig, fehler) => {
@@ -13,11 +14,11 @@ const freierPort = () => new Promise((fertig, fehler) => {
   s.on('error', fehler);
 });
 
-// Python's http.server on 127.0.0.1; resolves once it answers.
+// The page's server (web/server.py, Python's http.server) on 127.0.0.1; resolves once it answers.
 export async function starteServer(verzeichnis) {
   const port = await freierPort();
-  const prozess = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-                                    '--directory', verzeichnis], { stdio: 'ignore' });
+  const prozess = spawn('python3', [join(dirname(fileURLToPath(import.meta.url)), '../server.py'),
+                                    verzeichnis, String(port)], { stdio: 'ignore' });
   const adresse = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     try { await fetch(adresse); return { adresse, beende: () => prozess.kill() }; } catch { }
