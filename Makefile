@@ -52,7 +52,10 @@ WEBPORT ?= 8016
 web-npm:
 	[ -d web/test/node_modules/playwright-core ] || (cd web/test && npm ci --no-audit --no-fund)
 
-web: build
+# Of the desktop build only the data and the reference frames' tool are needed here.
+web: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target daten web_referenz
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB) -DHOST_BUILD=$(CURDIR)/$(BUILD)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 

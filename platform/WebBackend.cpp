@@ -85,17 +85,24 @@ EM_ASYNC_JS(void, JsFehler, (const char* text), {
 });
 
 // Web Audio: each cue decoded once, a new cue cutting the last one short, a short beep for a
-// missing file. A browser may hold sound back until the first click; nothing waits for it.
+// missing file. Browsers hold sound back until the first click anyway, and opening the audio
+// device takes long: the context is made just after the first press or key, never on the
+// program's way, and cues before it stay silent. Nothing waits for it.
 EM_JS(void, JsKlangAn, (), {
     let ktx = null, laufend = null, nummer = 0;
     const puffer = new Map();
+    const K = window.AudioContext || window.webkitAudioContext;
     const kontext = () => {
-        const K = window.AudioContext || window.webkitAudioContext;
-        if (!ktx && K) ktx = new K();
         if (ktx && ktx.state === 'suspended') ktx.resume().catch(() => {});
         return ktx;
     };
-    document.addEventListener('mousedown', kontext, {capture: true, once: true});
+    const oeffne = () => {
+        removeEventListener('mousedown', oeffne, true);
+        removeEventListener('keyup', oeffne, true);
+        setTimeout(() => { if (K && !ktx) { try { ktx = new K(); } catch (e) {} } }, 0);
+    };
+    addEventListener('mousedown', oeffne, true);
+    addEventListener('keyup', oeffne, true);
     const spiele = (k, b) => {
         if (laufend) { try { laufend.stop(); } catch (e) {} }
         const q = k.createBufferSource();

@@ -17,13 +17,18 @@ const ergebnis = [];
 try {
   // --- Load to the title: navigation start to the first frame on the canvas. The first run
   // starts with an empty cache; the median is over the runs after it.
-  const ladezeiten = [];
+  const ladezeiten = [], arbeit = [];
   let uebertragen = [];
   for (let i = 0; i < LAEUFE; ++i) {
     const seite = await browser.kontext.newPage();
+    // The page's main-thread work up to the title, which a busy machine does not stretch.
+    const cdp = await browser.kontext.newCDPSession(seite);
+    await cdp.send('Performance.enable');
     await seite.goto(server.adresse);
     await warteAufBilder(seite, 1);
     ladezeiten.push(await seite.evaluate(() => Module.mahjongErstesBild));
+    const m = (await cdp.send('Performance.getMetrics')).metrics;
+    arbeit.push(m.find((x) => x.name === 'TaskDuration').value * 1000);
     if (i === 0) {
       // What went over the wire (encoded) and what it unpacked to, per file of the first load.
       uebertragen = await seite.evaluate(() => [...performance.getEntriesByType('navigation'),
@@ -34,8 +39,10 @@ try {
     await seite.close();
   }
   const erste = ladezeiten.shift();
+  arbeit.shift();
   ergebnis.push(`load to title: first ${erste.toFixed(0)} ms, then median ${median(ladezeiten).toFixed(0)} ms ` +
-                `(${Math.min(...ladezeiten).toFixed(0)}-${Math.max(...ladezeiten).toFixed(0)} ms, ${LAEUFE - 1} runs)`);
+                `(${Math.min(...ladezeiten).toFixed(0)}-${Math.max(...ladezeiten).toFixed(0)} ms, ${LAEUFE - 1} runs); ` +
+                `main-thread work by then: median ${median(arbeit).toFixed(0)} ms`);
 
   // --- Transferred bytes: gzip-compressed as web/server.py sends them, and unpacked.
   const summe = (k) => uebertragen.reduce((s, e) => s + e[k], 0);
