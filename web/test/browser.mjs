@@ -116,7 +116,8 @@ async function brett(seite) {
 const faelle = {
   // Title, chooser, layout 1, a refused blocked tile, a mark, a refused pick, a matched pair
   // with its animation, help and back, the end with points, a name with an umlaut on the
-  // on-screen keyboard, OK, the list; after a reload the list still holds the entry.
+  // on-screen keyboard, OK, the list; after a reload the list still holds the entry, and T on
+  // the title opens the name entry.
   async spielweg(kontext) {
     const seite = await oeffne(kontext);
     const lage = await brett(seite);
@@ -172,8 +173,22 @@ const faelle = {
     await seite.reload();
     await warteAufBilder(seite, 1);
     await pause(200);
+    // The list restored from the browser's storage holds the name (Windows-1252) and points.
+    const zeilen = await seite.evaluate(() =>
+      Array.from(Module.FS.readFile('/spiel/HISCORE.LST')).map((b) => String.fromCharCode(b)).join('')
+        .split('\r\n'));
+    pruefe(zeilen[0] === 'TEST\xDC', `name on rank 1: ${JSON.stringify(zeilen[0])}`);
+    pruefe(Number(zeilen[1]) >= 100, `points on rank 1: ${zeilen[1]}`);
+    pruefe(zeilen.length === 31, `lines in HISCORE.LST: ${zeilen.length - 1}`);
     const liste2 = await schritt(seite, 'liste2', 87 + 200, 272 + 30);
     pruefe(readFileSync(liste2).equals(readFileSync(liste)), 'the list after the reload differs');
+    // Back on the title, the key T opens the name entry, as on the desktop.
+    await schritt(seite, 'titel2', 536 + 40, 400 + 30);
+    const n = await bilder(seite);
+    await seite.keyboard.press('t');
+    await warteRuhig(seite, n);
+    pruefe(bildGelingt('gleich', await schnappe(seite, 'taste_t'), 0, 0, join(DATEN, 'hseingabe.bmp'),
+                       0, 0, 0, 0, 640, 100), 'the key T did not open the name entry');
     await seite.close();
   },
 

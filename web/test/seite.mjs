@@ -36,8 +36,7 @@ export async function starteBrowser() {
     headless: true,
     viewport: { width: 800, height: 600 },
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--autoplay-policy=no-user-gesture-required'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   return {
     kontext: browser,
