@@ -193,7 +193,7 @@ const faelle = {
   },
 
   // The title and a dealt board equal the desktop's headless frames of the same deal, except
-  // in the text labels' cells.
+  // in the text labels' cells; the canvas scaled by two.
   async bildvergleich(kontext) {
     execFileSync(join(HOST, 'tools/web_referenz'), [DATEN + '/', String(TAGESZEIT), ARBEIT + '/'],
                  { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
@@ -203,6 +203,12 @@ const faelle = {
         .map((z) => z.split(' ').map(Number)),
     });
     const seite = await oeffne(kontext);
+    // On a larger window the canvas grows by the largest whole factor that fits, and presses
+    // still land on the frame's pixels.
+    await seite.setViewportSize({ width: 1400, height: 1000 });
+    await seite.waitForFunction(() => document.getElementById('leinwand').getBoundingClientRect().width === 1280);
+    const box = await seite.locator('#leinwand').boundingBox();
+    pruefe(box.width === 1280 && box.height === 960, `canvas at ${box.width}x${box.height}, not 1280x960`);
     for (const [name, x, y] of [['titel'], ['auswahl', 500, 430], ['brett', 112, 112]]) {
       if (x !== undefined) await schritt(seite, name, x, y);
       if (name === 'auswahl') continue;
