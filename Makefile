@@ -16,6 +16,9 @@ setup:
 setup-paket:
 	bash tools/setup.sh paket
 
+setup-web:
+	bash tools/setup.sh web
+
 setup-test:
 	bash tools/setup.sh test
 
@@ -48,6 +51,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory web-test
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. The dummy
 # drivers are set here too, so that no test reaches a real sound card or display.
@@ -69,6 +73,34 @@ bench: build
 screenshots: build
 	bash tools/screenshots.sh
 
+# --- The browser build (web/): the desktop build draws the data, Emscripten builds the page
+# into build-web/, web-run serves it, web-bench measures it in headless Chromium.
+WEB := build-web
+WEBPORT ?= 8016
+.PHONY: web web-run web-bench web-test web-npm
+
+# playwright-core from the lockfile, once; the tests drive Debian's Chromium with it.
+web-npm:
+	[ -d web/test/node_modules/playwright-core ] || (cd web/test && npm ci --no-audit --no-fund)
+
+# Of the desktop build only the data and the reference frames' tool are needed here.
+# A build tree configured before keeps its settings; a new one is made without the tests.
+web: setup-web
+	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DMAHJONG_TESTS=OFF -DMAHJONG_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target daten web_referenz
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB) -DHOST_BUILD=$(CURDIR)/$(BUILD)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+
+web-run: web
+	python3 web/server.py $(WEB) $(WEBPORT)
+
+web-test: web web-npm
+	node web/test/browser.mjs $(WEB) $(BUILD)
+
+web-bench: web web-npm
+	node web/test/messung.mjs $(WEB)
+
 # The committed .clang-format over the project's own sources.
 format-check: setup
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -76,7 +108,7 @@ format-check: setup
 # Everything built goes, except the player's HISCORE.LST beside the program (any case of its
 # name); the next build finds it there and leaves it alone.
 clean:
-	rm -rf $(ASAN) build-fuzz
+	rm -rf $(ASAN) build-fuzz $(WEB)
 	[ ! -d $(BUILD) ] || find $(BUILD) -mindepth 1 -not -path '$(BUILD)/bin' \
 		-not -ipath '$(BUILD)/bin/hiscore.lst' -delete
 	[ ! -d $(BUILD) ] || rmdir --ignore-fail-on-non-empty $(BUILD)/bin $(BUILD) 2>/dev/null || true

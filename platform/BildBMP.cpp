@@ -1,8 +1,12 @@
 // BMP files in and out of pictures: SDL's reader behind a header check of our own, and a
 // plain 24-bit writer. Used by every screen that loads its picture and by tools and tests.
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +21,55 @@
 namespace platform {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser build has no SDL: the few reading calls used here, over the file read whole
+// into memory. Only the direct path below reads there, so only the game's own 24-bit
+// pictures load; any other kind is refused as invalid.
+using Sint64 = long long;
+constexpr int RW_SEEK_SET = 0;
+struct SDL_RWops {
+    std::vector<unsigned char> daten;
+    std::size_t pos = 0;
+};
+Sint64 SDL_RWsize(SDL_RWops* rw) {
+    return static_cast<Sint64>(rw->daten.size());
+}
+std::size_t SDL_RWread(SDL_RWops* rw, void* ziel, std::size_t groesse, std::size_t anzahl) {
+    const std::size_t n = std::min(groesse * anzahl, rw->daten.size() - rw->pos) / groesse;
+    std::memcpy(ziel, rw->daten.data() + rw->pos, n * groesse);
+    rw->pos += n * groesse;
+    return n;
+}
+Sint64 SDL_RWseek(SDL_RWops* rw, Sint64 pos, int) {
+    if (pos < 0 || static_cast<std::size_t>(pos) > rw->daten.size()) {
+        return -1;
+    }
+    rw->pos = static_cast<std::size_t>(pos);
+    return pos;
+}
+void SDL_RWclose(SDL_RWops* rw) {
+    delete rw;
+}
+constexpr bool SDL_TRUE = true;
+// Reads the open file whole and closes it, as SDL does with its second argument set.
+SDL_RWops* SDL_RWFromFP(std::FILE* f, bool) {
+    auto* rw = new SDL_RWops;
+    unsigned char puffer[65536];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
+        rw->daten.insert(rw->daten.end(), puffer, puffer + n);
+    }
+    std::fclose(f);
+    return rw;
+}
+SDL_RWops* SDL_RWFromConstMem(const void* daten, int groesse) {
+    auto* rw = new SDL_RWops;
+    const auto* p = static_cast<const unsigned char*>(daten);
+    rw->daten.assign(p, p + groesse);
+    return rw;
+}
+#endif
 
 constexpr long long MaxKante = 16384;
 constexpr long long MaxPixel = 64LL * 1024 * 1024;
@@ -108,10 +161,12 @@ bool KopfGueltig(SDL_RWops* rw) {
     return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
 }
 
+#ifndef __EMSCRIPTEN__
 struct FlaecheFrei {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using Flaeche = std::unique_ptr<SDL_Surface, FlaecheFrei>;
+#endif
 
 // The game's own pictures are plain uncompressed 24-bit files. They are read row by row
 // straight into the picture, which spares SDL's two full-size surfaces (start-up time and
@@ -164,6 +219,9 @@ void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
     }
     Bild neu;
     if (!LadeDirekt(neu, rw.get())) {
+#ifdef __EMSCRIPTEN__
+        throw Ungueltig();
+#else
         Flaeche roh(SDL_LoadBMP_RW(rw.release(), 1));
         if (!roh) {
             throw Ungueltig();
@@ -184,6 +242,7 @@ void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
         if (SDL_MUSTLOCK(rgb.get())) {
             SDL_UnlockSurface(rgb.get());
         }
+#endif
     }
     // Only the raster is replaced; pen, brush and font belong to the caller's drawing.
     const Stift stift = ziel.stift;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs; does nothing when all are present. Called by the
 # Makefile before every build: `setup.sh` for building and playing (make run, make install),
-# `setup.sh paket` adds what the Debian package's build needs (make deb), `setup.sh test` adds
-# that and everything the tests, benchmarks and fuzzers use.
+# `setup.sh paket` adds what the Debian package's build needs (make deb), `setup.sh web` what
+# the browser build needs (make web), `setup.sh test` all of those and everything the tests,
+# benchmarks and fuzzers use.
 set -euo pipefail
 # Building and playing: compiler, libraries, the fonts the art generator draws with.
 PAKETE=(
@@ -12,6 +13,9 @@ PAKETE=(
 )
 # The Debian package: dpkg-shlibdeps computes its dependencies.
 PAKETPAKETE=(dpkg-dev)
+# The browser build and its tests: Emscripten (its JavaScript tools need node-acorn), the
+# font rasterizer, Chromium driven by playwright-core through this nodejs's npm.
+WEBPAKETE=(emscripten node-acorn libstb-dev nodejs chromium python3)
 # Testing: unit tests and benchmarks, real windows under Xvfb, the fuzzers' clang, the locales
 # of the date tests, and the Debian package's build and checks.
 TESTPAKETE=(
@@ -25,8 +29,9 @@ TESTPAKETE=(
 case "${1:-}" in
   "") ;;
   paket) PAKETE+=("${PAKETPAKETE[@]}") ;;
-  test) PAKETE+=("${PAKETPAKETE[@]}" "${TESTPAKETE[@]}") ;;
-  *) echo "usage: $0 [paket|test]" >&2; exit 2 ;;
+  web) PAKETE+=("${WEBPAKETE[@]}") ;;
+  test) PAKETE+=("${PAKETPAKETE[@]}" "${TESTPAKETE[@]}" "${WEBPAKETE[@]}") ;;
+  *) echo "usage: $0 [paket|web|test]" >&2; exit 2 ;;
 esac
 fehlend=()
 for p in "${PAKETE[@]}"; do

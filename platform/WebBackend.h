@@ -1,0 +1,17 @@
+// The browser backend: the frame in the page's canvas, input from the page, the cues through
+// Web Audio, the error box as a dialog in the page, HISCORE.LST kept in the browser's storage.
+// Only the browser build compiles it; its entry (web/main.cpp) creates it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace platform {
+
+// verzeichnis: the directory of the page's data, ending with "/"; its HISCORE.LST is restored
+// from the browser's storage here and saved there after every change.
+std::unique_ptr<Backend> ErzeugeWebBackend(const std::string& verzeichnis);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The browser page's entry: the browser backend on the page's data directory, the application
+// object and its loop. The page learns when the player has closed the game.
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "platform/Fehler.h"
+#include "platform/WebBackend.h"
+#include "screens/Programm.h"
+
+int main() {
+    // Where the page's data lies in the browser's file system (web/CMakeLists.txt packs it).
+    const std::string verzeichnis = "/spiel/";
+    try {
+        auto backend = platform::ErzeugeWebBackend(verzeichnis);
+        screens::Programm programm(*backend, verzeichnis);
+        programm.Lauf();
+    } catch (const platform::Fehler& f) {
+        std::fprintf(stderr, "mahjong: %s\n", f.what());
+        EM_ASM(
+            {
+                if (Module.mahjongEnde)
+                    Module.mahjongEnde(UTF8ToString($0));
+            },
+            f.what());
+        return 1;
+    }
+    EM_ASM({
+        if (Module.mahjongEnde)
+            Module.mahjongEnde("");
+    });
+    return 0;
+}
