@@ -181,8 +181,10 @@ void Klang::Fuettere(Uint8* ziel, int laenge) {
     {
         std::lock_guard<std::mutex> l(m_);
         if (spur_ && pos_ < spur_->size()) {
-            if (pos_ == 0)
+            if (pos_ == 0) {
                 stand_.verzugNs = JetztNs() - gefragtNs_;
+                ++stand_.gestartet;
+            }
             genommen = std::min(n, spur_->size() - pos_);
             std::memcpy(ziel, spur_->data() + pos_, genommen);
             pos_ += genommen;

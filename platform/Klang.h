@@ -45,6 +45,7 @@ public:
         bool geraetOffen = false;
         bool stumm = false;   // no device could be opened: silent for the rest of the run
         int oeffnungen = 0;   // times the device was opened
+        int gestartet = 0;    // cues whose first bytes reached the device
         int ausgespielt = 0;  // cues handed to the device up to their last byte
         std::uint64_t gespielteBytes =
             0;  // bytes of cues handed to the device, silence not counted
