@@ -27,14 +27,14 @@ bool WarteBis(const Klang& k, const std::function<bool(const Klang::Stand&)>& zi
     return false;
 }
 
-// Plays one cue and times it; false when it did not start.
-bool Starte(benchmark::State& state, Klang& k, const std::string& pfad) {
+// Plays one cue; seconds from the request to its first bytes at the device, or -1 when it did
+// not start.
+double Starte(Klang& k, const std::string& pfad) {
     const int vorher = k.Beobachte().gestartet;
     k.Spiele(pfad);
     if (!WarteBis(k, [vorher](const Klang::Stand& s) { return s.gestartet > vorher; }))
-        return false;
-    state.SetIterationTime(static_cast<double>(k.Beobachte().verzugNs) * 1e-9);
-    return true;
+        return -1;
+    return static_cast<double>(k.Beobachte().verzugNs) * 1e-9;
 }
 
 void BM_KlangNachPause(benchmark::State& state) {
@@ -44,11 +44,14 @@ void BM_KlangNachPause(benchmark::State& state) {
     Klang k;
     k.Freigeben();
     for (auto _ : state) {
-        if (!WarteBis(k, [](const Klang::Stand& s) { return !s.geraetOffen; }) ||
-            !Starte(state, k, pfad + "Klick.WAV")) {
+        const double t = WarteBis(k, [](const Klang::Stand& s) { return !s.geraetOffen; })
+                             ? Starte(k, pfad + "Klick.WAV")
+                             : -1;
+        if (t < 0) {
             state.SkipWithError("the cue did not start");
             break;
         }
+        state.SetIterationTime(t);
     }
     messhilfe::LoescheVerzeichnis(pfad);
 }
@@ -62,10 +65,12 @@ void BM_KlangGeraetOffen(benchmark::State& state) {
     k.Freigeben();
     for (auto _ : state) {
         // The long jingle keeps the device open; the click cuts it short.
-        if (!Starte(state, k, pfad + "Start.WAV") || !Starte(state, k, pfad + "Klick.WAV")) {
+        const double t = Starte(k, pfad + "Start.WAV") >= 0 ? Starte(k, pfad + "Klick.WAV") : -1;
+        if (t < 0) {
             state.SkipWithError("the cue did not start");
             break;
         }
+        state.SetIterationTime(t);
     }
     messhilfe::LoescheVerzeichnis(pfad);
 }
