@@ -611,9 +611,18 @@ def main():
         for name, kib in karte.items():
             g = gruppe(name)
             gruppen.setdefault(g, {"spiel": 0, "boden": 0})[art] += kib
+    rest = {"spiel": 0, "boden": 0}
     for g, w in sorted(gruppen.items(), key=lambda e: e[1]["boden"] - e[1]["spiel"]):
-        if max(w.values()) >= 64:
+        if abs(w["spiel"] - w["boden"]) >= 32:
             print(f"| {g} | {w['spiel']} | {w['boden']} | {w['spiel'] - w['boden']} |")
+        else:
+            rest = {art: rest[art] + w[art] for art in rest}
+    print(f"| everything else (libraries both load: Xlib, xcb, sound and codec libraries, "
+          f"...) | {rest['spiel']} | {rest['boden']} | "
+          f"{rest['spiel'] - rest['boden']} |")
+    summe = {art: sum(w[art] for w in gruppen.values()) for art in rest}
+    print(f"| total resident | {summe['spiel']} | {summe['boden']} | "
+          f"{summe['spiel'] - summe['boden']} |")
     sys.exit(0 if all(z[3] != "FAIL" for z in zeilen) else 1)
 
 
