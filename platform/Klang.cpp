@@ -3,6 +3,8 @@
 // once the cue has played out. Cues are converted once and read again when their file changes.
 #include "platform/Klang.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -94,7 +96,13 @@ void Klang::Freigeben() {
     std::lock_guard<std::mutex> l(m_);
     if (freigegeben_.exchange(true))
         return;
+    // Signals stay the main thread's: SDL turns SIGTERM and SIGINT into a quit event, which only
+    // a signal landing on the main thread wakes it for. The worker inherits a full block.
+    sigset_t alle, vorher;
+    sigfillset(&alle);
+    pthread_sigmask(SIG_BLOCK, &alle, &vorher);
     arbeiter_ = std::thread(&Klang::Arbeite, this);
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
 }
 
 void Klang::Spiele(const std::string& pfad) {

@@ -2,8 +2,10 @@
 // frame, cues converted and played to their end, the device released once a cue has played out
 // and opened again for the next, cue files read as they are on disk at each play.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -107,6 +109,32 @@ TEST_F(KlangTest, NothingStartsBeforeTheFirstFrameThenTheWaitingCuePlays) {
     EXPECT_EQ(k.Beobachte().oeffnungen, 0);
     k.Freigeben();
     EXPECT_TRUE(Ausgespielt(k, 1));
+}
+
+// SDL turns SIGTERM into a quit event only when the signal lands on the main thread, so no
+// thread of the sound system may take it, or closing the game by signal would hang.
+TEST_F(KlangTest, NoThreadOfTheSoundSystemTakesTheQuitSignals) {
+    testhilfe::SchreibeDatei(dir_ + "Lang.WAV", Welle(1000));
+    Klang k;
+    k.Freigeben();
+    k.Spiele(dir_ + "Lang.WAV");
+    ASSERT_TRUE(WarteBis(k, [](const Klang::Stand& s) { return s.gespielteBytes > 0; }));
+    const std::string selbst = std::to_string(gettid());
+    int andere = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (e.path().filename() == selbst)
+            continue;
+        ++andere;
+        const std::string status = testhilfe::LiesDatei(e.path().string() + "/status");
+        const std::size_t pos = status.find("SigBlk:");
+        ASSERT_NE(pos, std::string::npos);
+        const unsigned long long blockiert = std::stoull(status.substr(pos + 7), nullptr, 16);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(e.path().filename().string() + ", signal " + std::to_string(signal));
+            EXPECT_TRUE(blockiert & (1ULL << (signal - 1)));
+        }
+    }
+    EXPECT_GE(andere, 1);  // the worker at least
 }
 
 TEST_F(KlangTest, WaveFileIsConvertedToTheDeviceFormatAndPlayedToItsEnd) {
