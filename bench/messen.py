@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-# The measurements behind bench/run: start-up, idle load and peak memory of the real program on
-# the X display that bench/run has started, plus the benchmark programs; prints one table.
-# Python standard library only.
+# The measurements behind bench/run: start-up, idle wake-ups, press-to-screen and memory of the
+# real program beside the floor program (bench/boden), each on Xvfb servers of its own, plus the
+# benchmark programs; prints one table. Python standard library only (and bench/schirm.py).
 import json
 import os
 import shutil
@@ -12,9 +12,13 @@ import sys
 import tempfile
 import time
 
+from schirm import Schirm
+
 TAKT = os.sysconf("SC_CLK_TCK")
-# The 640x480 screen stands centred on the 1024x768 display that bench/run starts.
+# The 640x480 screen stands centred on the 1024x768 display of the whole-game run.
 OX, OY = (1024 - 640) // 2, (768 - 480) // 2
+# Screens of the press measurement.
+SCHIRME = ((1024, 768), (1920, 1080), (3840, 2160))
 # The part of a tile's face that nothing else on the board covers: neighbours' bodies, the
 # shadows of higher tiles and the mark frame all stay nearer the edges.
 FLECK_X, FLECK_Y = range(18, 32), range(12, 38)
@@ -47,17 +51,20 @@ class Spiel:
     def datei(self, name):
         return os.path.join(self.arbeit, name)
 
-    def starte(self):
-        """Starts the program; returns ms from the exec to its first frame on screen as this
-        side saw it, as the program's own line says (from its start time in /proc), and the
-        CPU time it had used by then (10 ms grain)."""
+    def starte(self, klang="dummy", argumente=(), programm=None):
+        """Starts the program (or another, such as the floor); returns ms from the exec to its
+        first frame on screen as this side saw it, as the program's own line says (from its
+        start time in /proc), and the CPU time it had used by then (10 ms grain). klang: the
+        SDL audio driver, None for none set."""
         env = dict(os.environ)
         env.pop("SDL_VIDEODRIVER", None)
-        env["SDL_AUDIODRIVER"] = "dummy"
+        env.pop("SDL_AUDIODRIVER", None)
+        if klang is not None:
+            env["SDL_AUDIODRIVER"] = klang
         anfang = time.monotonic()
         self.prozess = subprocess.Popen(
-            [self.datei("mahjong")], cwd=self.arbeit, env=env, stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            [programm or self.datei("mahjong"), *argumente], cwd=self.arbeit, env=env,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         for zeile in self.prozess.stderr:
             if zeile.startswith(b"erstes-bild "):
                 gesehen = (time.monotonic() - anfang) * 1000.0
@@ -76,6 +83,42 @@ class Spiel:
                 if zeile.startswith("VmHWM:"):
                     return int(zeile.split()[1])
         return 0
+
+    def pss_kib(self):
+        with open(f"/proc/{self.prozess.pid}/smaps_rollup") as f:
+            for zeile in f:
+                if zeile.startswith("Pss:"):
+                    return int(zeile.split()[1])
+        return 0
+
+    def rss_nach_art(self):
+        """Resident KiB by what the mapping holds: each library and file by name, the heap,
+        anonymous memory, shared memory."""
+        arten = {}
+        name = None
+        with open(f"/proc/{self.prozess.pid}/smaps") as f:
+            for zeile in f:
+                teile = zeile.split()
+                if teile and "-" in teile[0] and not teile[0].endswith(":"):
+                    name = teile[5] if len(teile) > 5 else "[anonymous]"
+                    if name.startswith("/SYSV") or "(deleted)" in zeile:
+                        name = "[shared memory]"
+                elif teile and teile[0] == "Rss:":
+                    arten[name] = arten.get(name, 0) + int(teile[1])
+        return arten
+
+    def wecker(self):
+        """Voluntary context switches of all the process's threads so far."""
+        summe = 0
+        for t in os.listdir(f"/proc/{self.prozess.pid}/task"):
+            try:
+                with open(f"/proc/{self.prozess.pid}/task/{t}/status") as f:
+                    for zeile in f:
+                        if zeile.startswith("voluntary_ctxt_switches:"):
+                            summe += int(zeile.split()[1])
+            except FileNotFoundError:
+                pass  # a thread that ended meanwhile
+        return summe
 
     def klicke(self, x, y, pause=0.3):
         subprocess.run(["xdotool", "mousemove", str(OX + x), str(OY + y), "click", "1"],
@@ -108,11 +151,12 @@ class Spiel:
         shutil.rmtree(self.arbeit, ignore_errors=True)
 
 
-def cpu_prozent(spiel, sekunden=10.0):
-    vorher, t0 = spiel.cpu_ticks(), time.monotonic()
+def ruhe(spiel, sekunden=10.0):
+    """Idle: % of one core and voluntary wake-ups per second, all threads, over the time."""
+    vorher, w0, t0 = spiel.cpu_ticks(), spiel.wecker(), time.monotonic()
     time.sleep(sekunden)
-    nachher, t1 = spiel.cpu_ticks(), time.monotonic()
-    return (nachher - vorher) / TAKT / (t1 - t0) * 100.0
+    nachher, w1, t1 = spiel.cpu_ticks(), spiel.wecker(), time.monotonic()
+    return (nachher - vorher) / TAKT / (t1 - t0) * 100.0, (w1 - w0) / (t1 - t0)
 
 
 # --- Seeing the board: the places from the level file, the kinds from a screenshot.
@@ -234,8 +278,8 @@ def messe_partie(bin_dir, paare=6):
     spiel = Spiel(bin_dir)
     try:
         spiel.starte()
-        time.sleep(1.0)
-        titel = cpu_prozent(spiel)
+        time.sleep(2.5)  # the title's jingle plays out and the sound device is closed
+        titel = ruhe(spiel)
         spiel.klicke(500, 430)  # title: start
         spiel.klicke(112, 105)  # chooser: layout 1
         brett = Brett(spiel.datei("level1.txt"), spiel.datei("steine1.bmp"))
@@ -247,7 +291,8 @@ def messe_partie(bin_dir, paare=6):
                 brett.nimm(spiel, stein)
                 brett.belegt.discard(stein)
             time.sleep(1.5)  # the animation plays out
-        partie = cpu_prozent(spiel)
+        time.sleep(1.0)  # and the last cue
+        partie = ruhe(spiel)
         spiel.klicke(520 + 50, 6 + 20)  # end hot spot: the score enters the empty list
         tippe(spiel, "MESSUNG")
         spiel.klicke(536 + 30, 400 + 30)  # name entry: OK
@@ -267,20 +312,144 @@ def messe_partie(bin_dir, paare=6):
     return titel, partie, hoechst / 1024.0
 
 
-def messe_start(bin_dir, laeufe=10):
-    gesehen, eigen, cpu = [], [], []
-    for _ in range(laeufe):
+class Xvfb:
+    """A private X server of the given size on a display number it picks itself."""
+
+    def __init__(self, breite, hoehe):
+        lesen, schreiben = os.pipe()
+        self.prozess = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", f"{breite}x{hoehe}x24",
+             "-nolisten", "tcp", "-br"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            self.ende()
+            fehler(f"Xvfb {breite}x{hoehe} did not start")
+        self.alt = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + nummer
+
+    def ende(self):
+        self.prozess.terminate()
+        self.prozess.wait()
+        if getattr(self, "alt", None):
+            os.environ["DISPLAY"] = self.alt
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.ende()
+
+
+def boden_starten(spiel, boden):
+    return spiel.starte(argumente=[spiel.datei("titelbild.bmp")], programm=boden)
+
+
+def messe_start(bin_dir, boden, runden=7):
+    """Interleaved rounds of the game with SDL_AUDIODRIVER unset, the game with the dummy
+    driver, and the floor; ms from the spawn to the first frame, as this side saw it."""
+    zeiten = {"ohne": [], "dummy": [], "boden": []}
+    for _ in range(runden):
+        for art in zeiten:
+            spiel = Spiel(bin_dir)
+            try:
+                if art == "boden":
+                    g, _, _ = boden_starten(spiel, boden)
+                else:
+                    g, _, _ = spiel.starte(klang=None if art == "ohne" else "dummy")
+                zeiten[art].append(g)
+            finally:
+                spiel.ende()
+            time.sleep(0.2)
+    return {art: statistics.median(z) for art, z in zeiten.items()}, zeiten
+
+
+def messe_speicher(bin_dir, boden, runden=3):
+    """Peak RSS and PSS 5 s after the first frame, game and floor in turn; the resident memory
+    of one run of each by what holds it."""
+    werte = {"spiel": [], "boden": []}
+    arten = {}
+    for _ in range(runden):
+        for art in werte:
+            spiel = Spiel(bin_dir)
+            try:
+                if art == "boden":
+                    boden_starten(spiel, boden)
+                else:
+                    spiel.starte()
+                time.sleep(5)
+                werte[art].append((spiel.vmhwm_kib() / 1024.0, spiel.pss_kib() / 1024.0))
+                arten[art] = spiel.rss_nach_art()
+            finally:
+                spiel.ende()
+    median = {art: (statistics.median(w[0] for w in v), statistics.median(w[1] for w in v))
+              for art, v in werte.items()}
+    return median, arten
+
+
+def rahmen(schirm):
+    """Where the game's frame stands on the screen: left, top and whole factor, from the rows
+    that are not black (the title picture fills its frame)."""
+    daten, zeile = schirm.ganz()
+    schwarz = bytes(zeile)
+    reihen = [y for y in range(schirm.hoehe) if daten[y * zeile:(y + 1) * zeile] != schwarz]
+    if not reihen:
+        return None
+    hoehe = reihen[-1] - reihen[0] + 1
+    if hoehe % 480:
+        return None
+    n = hoehe // 480
+    return (schirm.breite - 640 * n) // 2, reihen[0], n
+
+
+def messe_klick(bin_dir, breite, hoehe, faktor, klicks=15):
+    """On a fresh screen: the game with --skalierung=faktor, title, layout 1, then presses on a
+    free tile (marking and unmarking it in turn); ms from the press to the first change of the
+    tile's pixels on the screen. Returns (the factor the frame was drawn at, the times)."""
+    with Xvfb(breite, hoehe):
+        schirm = Schirm()
         spiel = Spiel(bin_dir)
         try:
-            g, e, c = spiel.starte()
-            gesehen.append(g)
-            eigen.append(e)
-            cpu.append(c)
+            spiel.starte(argumente=[f"--skalierung={faktor}"])
+            time.sleep(1.0)
+            lage = rahmen(schirm)
+            if not lage:
+                fehler(f"{breite}x{hoehe}, factor {faktor}: no frame found on the screen")
+            ox, oy, n = lage
+
+            def punkt(x, y):
+                return ox + n * x + n // 2, oy + n * y + n // 2
+
+            schirm.klick(*punkt(505, 430))  # title: start
+            time.sleep(0.5)
+            schirm.klick(*punkt(112, 105))  # chooser: layout 1
+            time.sleep(0.8)
+            # A free tile (leftmost column) and a blocked one: pressed in turn they mark the
+            # free tile and take the mark away again ("Nein"), so each press changes the free
+            # tile's pixels.
+            brett = Brett(spiel.datei("level1.txt"), spiel.datei("steine1.bmp"))
+            oberste = sorted(brett.oberste(), key=lambda t: (t[2], t[1]))
+            frei = oberste[0]
+            blockiert = next(t for t in oberste if not brett.frei(*t))
+            x, y = gesicht(*frei)
+            # The face and the mark drawn around it, a little margin on every side.
+            kasten = (ox + n * (x - 4), oy + n * (y - 4), n * 48, n * 58)
+            zeiten = []
+            for i in range(klicks):
+                tx, ty = gesicht(*(frei if i % 2 == 0 else blockiert))
+                schirm.zeige_auf(*punkt(tx + 20, ty + 25))
+                time.sleep(0.1)
+                t = schirm.klick_bis_anders(*kasten)
+                if t is None:
+                    fehler(f"{breite}x{hoehe}, factor {faktor}: a press changed nothing")
+                zeiten.append(t)
+                time.sleep(0.35)
         finally:
             spiel.ende()
-        time.sleep(0.3)
-    return (statistics.median(gesehen), min(gesehen), max(gesehen), statistics.median(eigen),
-            statistics.median(cpu))
+            schirm.schliesse()
+    return n, zeiten
 
 
 def benchmark(bau, name, env=None):
@@ -295,6 +464,25 @@ def benchmark(bau, name, env=None):
         b["ms"] = b["real_time"] * einheit
         ergebnis[b["name"].split("/")[0]] = b
     return ergebnis
+
+
+def gruppe(name):
+    """What a mapping of /proc/<pid>/smaps holds, in the words of the README."""
+    if name in ("[heap]", "[anonymous]"):
+        return "heap and anonymous memory (pictures, fonts' glyphs, SDL's and Xlib's state)"
+    if name == "[shared memory]":
+        return "X shared-memory window surface"
+    if name.startswith("["):
+        return "stacks and kernel pages (" + name + ")"
+    if name.startswith("/usr/share/fonts") or name.endswith((".ttf", ".otf")):
+        return "font files (mapped)"
+    if "fontconfig" in name:
+        return "fontconfig caches (mapped)"
+    if name.endswith("/mahjong") or name.endswith("/boden"):
+        return "the program file"
+    if "/locale/" in name or name.endswith(".cache"):
+        return "locale and other data files: " + os.path.basename(name)
+    return os.path.basename(name).split(".so")[0]
 
 
 def zeit(ms):
@@ -318,27 +506,57 @@ def main():
         zeilen.append((was, wert, ziel, gut if isinstance(gut, str) else
                        ("pass" if gut else "FAIL")))
 
+    boden = os.path.join(bau, "bench", "boden")
     last_vorher = last()
-    median, kurz, lang, eigen, cpu = messe_start(bin_dir)
-    zeile("Start-up: exec to the first presented frame of the title screen under Xvfb, "
-          "median of 10 runs",
-          f"{median:.0f} ms (runs {kurz:.0f}–{lang:.0f} ms; the program's own figure "
-          f"{eigen:.0f} ms; CPU used by then {cpu:.0f} ms)", "< 150 ms", median < 150)
+    with Xvfb(1024, 768):
+        median, alle = messe_start(bin_dir, boden)
+        for art, wie in (("ohne", "SDL_AUDIODRIVER unset"), ("dummy", "SDL_AUDIODRIVER=dummy")):
+            v = median[art] / median["boden"]
+            zeile(f"First frame: spawn to the title's first frame on a 1024×768 Xvfb, {wie}; "
+                  f"median of {len(alle[art])} rounds interleaved with the floor",
+                  f"{median[art]:.0f} ms (runs {min(alle[art]):.0f}–{max(alle[art]):.0f}); floor "
+                  f"{median['boden']:.0f} ms: {v:.2f}×", "≤ 1.3× the floor", v <= 1.3)
 
-    titel, partie, speicher = messe_partie(bin_dir)
-    zeile("Idle CPU over 10 s, title screen", f"{titel:.2f} % of one core", "< 1 %", titel < 1)
-    zeile("Idle CPU over 10 s, game between presses", f"{partie:.2f} % of one core", "< 1 %",
-          partie < 1)
+        speicher, arten = messe_speicher(bin_dir, boden)
+        v = speicher["spiel"][0] / speicher["boden"][0]
+        zeile("Peak RSS (VmHWM) 5 s after the first frame, median of 3 runs each",
+              f"{speicher['spiel'][0]:.1f} MiB (PSS {speicher['spiel'][1]:.1f}); floor "
+              f"{speicher['boden'][0]:.1f} MiB (PSS {speicher['boden'][1]:.1f}): {v:.2f}×",
+              "≤ 1.6× the floor", v <= 1.6)
 
-    env = dict(os.environ)
-    env.pop("SDL_VIDEODRIVER", None)
-    env["SDL_AUDIODRIVER"] = "dummy"
-    anim = benchmark(bau, "animation", env)["BM_Trefferanimation"]
+        titel, partie, hoechst = messe_partie(bin_dir)
+        for wo, (cpu, wach) in (("title screen", titel), ("game between presses", partie)):
+            zeile(f"Idle over 10 s, {wo} (SDL_AUDIODRIVER=dummy): voluntary wake-ups of all "
+                  "threads; CPU", f"{wach:.1f} /s; {cpu:.2f} % of one core", "0 /s",
+                  wach == 0)
+
+        env = dict(os.environ)
+        env.pop("SDL_VIDEODRIVER", None)
+        env["SDL_AUDIODRIVER"] = "dummy"
+        anim = benchmark(bau, "animation", env)["BM_Trefferanimation"]
     kuerz, laeng = anim["min_ms"], anim["max_ms"]
     zeile("Match animation: matching press to the closing redraw on screen (real program, "
           "real loop and timer, X window on Xvfb; bench_animation, 10 pairs)",
           f"mean {anim['ms']:.0f} ms (pairs {kuerz:.0f}–{laeng:.0f} ms)",
           "1260 ms ± 60 ms", 1200 <= kuerz and laeng <= 1320)
+
+    for breite, hoehe in SCHIRME:
+        for faktor in range(1, min(breite // 640, hoehe // 480) + 1):
+            n, zeiten = messe_klick(bin_dir, breite, hoehe, faktor)
+            m = statistics.median(zeiten)
+            wert = (f"median {m:.2f} ms (presses {min(zeiten):.2f}–{max(zeiten):.2f} ms, "
+                    f"{len(zeiten)})")
+            if n != faktor:
+                wert += f"; drawn at factor {n}: --skalierung={faktor} not in effect"
+            zeile(f"Press on a tile to its changed pixels on screen, {breite}×{hoehe} Xvfb, "
+                  f"--skalierung={faktor} (XTEST press, MIT-SHM reads of the tile)", wert,
+                  "≤ 1.5 ms", (m <= 1.5) if n == faktor else "–")
+
+    klang = benchmark(bau, "klang")
+    zeile("A cue's request to its first bytes at the sound device (bench_klang, dummy driver): "
+          "first cue after the device rested / device open",
+          f"{zeit(klang['BM_KlangNachPause']['ms'])} / "
+          f"{zeit(klang['BM_KlangGeraetOffen']['ms'])}", "–", "figure only")
 
     anzeige = benchmark(bau, "anzeige")
     zf, mc = anzeige["BM_ZeichneFeld"]["ms"], anzeige["BM_MemcpyGleicheMenge"]["ms"]
@@ -368,8 +586,8 @@ def main():
           druck < 2)
 
     zeile("Peak memory (VmHWM) of a whole game under Xvfb: start, layout 1, 6 pairs, end, "
-          "name entry, high-score screen, quit", f"{speicher:.1f} MiB", "< 30 MiB",
-          speicher < 30)
+          "name entry, high-score screen, quit", f"{hoechst:.1f} MiB", "< 30 MiB",
+          hoechst < 30)
 
     with open("/proc/cpuinfo") as f:
         modell = next((z.split(":", 1)[1].strip() for z in f if z.startswith("model name")),
@@ -383,6 +601,28 @@ def main():
     print("|---|---|---|---|")
     for was, wert, ziel, gut in zeilen:
         print(f"| {was} | {wert} | {ziel} | {gut} |")
+    print()
+    print("Resident memory 5 s after the first frame, by what holds it (KiB; one run each):")
+    print()
+    print("| What | Game | Floor | Above the floor |")
+    print("|---|---|---|---|")
+    gruppen = {}
+    for art, karte in arten.items():
+        for name, kib in karte.items():
+            g = gruppe(name)
+            gruppen.setdefault(g, {"spiel": 0, "boden": 0})[art] += kib
+    rest = {"spiel": 0, "boden": 0}
+    for g, w in sorted(gruppen.items(), key=lambda e: e[1]["boden"] - e[1]["spiel"]):
+        if abs(w["spiel"] - w["boden"]) >= 32:
+            print(f"| {g} | {w['spiel']} | {w['boden']} | {w['spiel'] - w['boden']} |")
+        else:
+            rest = {art: rest[art] + w[art] for art in rest}
+    print(f"| everything else (libraries both load: Xlib, xcb, sound and codec libraries, "
+          f"...) | {rest['spiel']} | {rest['boden']} | "
+          f"{rest['spiel'] - rest['boden']} |")
+    summe = {art: sum(w[art] for w in gruppen.values()) for art in rest}
+    print(f"| total resident | {summe['spiel']} | {summe['boden']} | "
+          f"{summe['spiel'] - summe['boden']} |")
     sys.exit(0 if all(z[3] != "FAIL" for z in zeilen) else 1)
 
 

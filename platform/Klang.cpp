@@ -1,6 +1,13 @@
-// Sound cues through one SDL audio device in a fixed format; cues are converted once and kept.
+// Sound cues through SDL's audio device, run by a worker thread: it opens the device (and SDL's
+// audio subsystem, whose hot-plug thread would wake the process too) for a cue and closes both
+// once the cue has played out. Cues are converted once and read again when their file changes.
 #include "platform/Klang.h"
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +19,12 @@ namespace {
 
 constexpr int Rate = Klang::Rate;
 constexpr int Kanaele = Klang::Kanaele;
+
+std::int64_t JetztNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The stand-in for a missing wave file: 120 ms of a soft 880 Hz tone with short ramps, so
 // that it starts and ends without a click.
@@ -34,41 +47,13 @@ std::vector<Uint8> ErzeugePiepton() {
     return bytes;
 }
 
-}  // namespace
-
-Klang::Klang() : piepton_(ErzeugePiepton()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    subsystem_ = true;
-    SDL_AudioSpec wunsch{};
-    wunsch.freq = Rate;
-    wunsch.format = AUDIO_S16SYS;
-    wunsch.channels = Kanaele;
-    wunsch.samples = 1024;
-    // No allowed changes: SDL converts to the real device behind the scenes.
-    geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, nullptr, 0);
-    if (geraet_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystem_ = false;
-    }
-}
-
-Klang::~Klang() {
-    if (geraet_ != 0)
-        SDL_CloseAudioDevice(geraet_);
-    if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-const std::vector<Uint8>* Klang::Lade(const std::string& pfad) {
-    if (auto it = zwischen_.find(pfad); it != zwischen_.end())
-        return &it->second;
-
+// A wave file converted to the device's format; empty when it cannot be read.
+std::vector<Uint8> LiesWelle(const std::string& pfad) {
     SDL_AudioSpec format{};
     Uint8* puffer = nullptr;
     Uint32 laenge = 0;
-    if (!SDL_LoadWAV(LoeseAuf(pfad).c_str(), &format, &puffer, &laenge))
-        return nullptr;
+    if (!SDL_LoadWAV(pfad.c_str(), &format, &puffer, &laenge))
+        return {};
     SDL_AudioCVT cvt;
     std::vector<Uint8> daten;
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, Kanaele,
@@ -77,36 +62,208 @@ const std::vector<Uint8>* Klang::Lade(const std::string& pfad) {
         std::memcpy(daten.data(), puffer, laenge);
         cvt.buf = daten.data();
         cvt.len = static_cast<int>(laenge);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-            SDL_FreeWAV(puffer);
-            return nullptr;
-        }
-        daten.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+            daten.clear();
+        else
+            daten.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     }
     SDL_FreeWAV(puffer);
-    if (daten.empty())
-        return nullptr;
-    // Only what loaded is kept: a file that is missing now may be put there later.
-    return &zwischen_.emplace(pfad, std::move(daten)).first->second;
+    return daten;
+}
+
+}  // namespace
+
+Klang::Klang() {
+    // Only the main thread sees SDL's events, and device lists mean nothing to the game: each
+    // opening of the subsystem would otherwise wake the event loop with them.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+}
+
+Klang::~Klang() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        ende_ = true;
+    }
+    cv_.notify_all();
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+}
+
+void Klang::Freigeben() {
+    if (freigegeben_.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> l(m_);
+    if (freigegeben_.exchange(true))
+        return;
+    // Signals stay the main thread's: SDL turns SIGTERM and SIGINT into a quit event, which only
+    // a signal landing on the main thread wakes it for. The worker inherits a full block.
+    sigset_t alle, vorher;
+    sigfillset(&alle);
+    pthread_sigmask(SIG_BLOCK, &alle, &vorher);
+    arbeiter_ = std::thread(&Klang::Arbeite, this);
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
 }
 
 void Klang::Spiele(const std::string& pfad) {
-    if (geraet_ == 0)
-        return;
-    const std::vector<Uint8>* daten = Lade(pfad);
-    if (!daten)
-        daten = &piepton_;
-    SDL_ClearQueuedAudio(geraet_);
-    SDL_QueueAudio(geraet_, daten->data(), static_cast<Uint32>(daten->size()));
-    SDL_PauseAudioDevice(geraet_, 0);
-    laeuft_ = true;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        if (stand_.stumm)
+            return;
+        auftrag_ = pfad;
+        auftragNs_ = JetztNs();
+    }
+    cv_.notify_all();
 }
 
-void Klang::RuheWennLeer() {
-    if (geraet_ == 0 || !laeuft_ || SDL_GetQueuedAudioSize(geraet_) > 0)
+Klang::Stand Klang::Beobachte() const {
+    std::lock_guard<std::mutex> l(m_);
+    return stand_;
+}
+
+Klang::Daten Klang::Lade(const std::string& pfad) {
+    const std::string datei = LoeseAuf(pfad);
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        zwischen_.erase(pfad);
+        return nullptr;
+    }
+    const std::int64_t geaendert =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (auto it = zwischen_.find(pfad); it != zwischen_.end()) {
+        const Geladen& g = it->second;
+        if (g.geraet == st.st_dev && g.knoten == st.st_ino && g.groesse == st.st_size &&
+            g.geaendertNs == geaendert)
+            return g.daten;
+        zwischen_.erase(it);
+    }
+    std::vector<Uint8> daten = LiesWelle(datei);
+    if (daten.empty())
+        return nullptr;
+    // Only what loaded is kept: a file that is broken now may be mended later.
+    Geladen g{st.st_dev, st.st_ino, st.st_size, geaendert,
+              std::make_shared<const std::vector<Uint8>>(std::move(daten))};
+    return zwischen_.emplace(pfad, std::move(g)).first->second.daten;
+}
+
+bool Klang::Oeffne() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec wunsch{};
+    wunsch.freq = Rate;
+    wunsch.format = AUDIO_S16SYS;
+    wunsch.channels = Kanaele;
+    wunsch.samples = 1024;
+    wunsch.callback = [](void* selbst, Uint8* ziel, int laenge) {
+        static_cast<Klang*>(selbst)->Fuettere(ziel, laenge);
+    };
+    wunsch.userdata = this;
+    // No allowed changes: SDL converts to the real device behind the scenes.
+    geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, nullptr, 0);
+    if (geraet_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    std::lock_guard<std::mutex> l(m_);
+    stand_.geraetOffen = true;
+    ++stand_.oeffnungen;
+    return true;
+}
+
+void Klang::Schliesse() {
+    if (geraet_ == 0)
         return;
-    SDL_PauseAudioDevice(geraet_, 1);
-    laeuft_ = false;
+    SDL_CloseAudioDevice(geraet_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    geraet_ = 0;
+    std::lock_guard<std::mutex> l(m_);
+    stand_.geraetOffen = false;
+    spur_.reset();
+}
+
+// On SDL's audio thread, with the device locked.
+void Klang::Fuettere(Uint8* ziel, int laenge) {
+    const auto n = static_cast<std::size_t>(laenge);
+    std::size_t genommen = 0;
+    bool ausgelaufen = false;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        if (spur_ && pos_ < spur_->size()) {
+            if (pos_ == 0) {
+                stand_.verzugNs = JetztNs() - gefragtNs_;
+                ++stand_.gestartet;
+            }
+            genommen = std::min(n, spur_->size() - pos_);
+            std::memcpy(ziel, spur_->data() + pos_, genommen);
+            pos_ += genommen;
+            stand_.gespielteBytes += genommen;
+            if (pos_ == spur_->size()) {
+                ++stand_.ausgespielt;
+                leerSeitNs_ = JetztNs();
+                ausgelaufen = true;
+            }
+        }
+    }
+    std::memset(ziel + genommen, 0, n - genommen);
+    if (ausgelaufen)
+        cv_.notify_all();
+}
+
+void Klang::Arbeite() {
+    piepton_ = std::make_shared<const std::vector<Uint8>>(ErzeugePiepton());
+    std::unique_lock<std::mutex> l(m_);
+    for (;;) {
+        cv_.wait(l, [this] { return ende_ || auftrag_; });
+        if (ende_)
+            break;
+        const std::string pfad = std::move(*auftrag_);
+        auftrag_.reset();
+        const std::int64_t gefragt = auftragNs_;
+        l.unlock();
+
+        Daten daten = Lade(pfad);
+        if (!daten)
+            daten = piepton_;
+        const bool offen = geraet_ != 0 || Oeffne();
+        l.lock();
+        if (!offen) {
+            stand_.stumm = true;
+            auftrag_.reset();
+            continue;
+        }
+        spur_ = daten;
+        pos_ = 0;
+        gefragtNs_ = gefragt;
+        leerSeitNs_ = -1;
+        stand_.letzter = daten;
+        l.unlock();
+        SDL_PauseAudioDevice(geraet_, 0);
+        l.lock();
+
+        // Asleep until the cue has played out (the callback says so), a new cue or the end.
+        for (;;) {
+            if (ende_ || auftrag_)
+                break;
+            if (leerSeitNs_ < 0) {
+                cv_.wait(l);
+                continue;
+            }
+            const std::int64_t frist = leerSeitNs_ + std::int64_t{NachlaufMs} * 1000000;
+            const std::int64_t jetzt = JetztNs();
+            if (jetzt >= frist)
+                break;
+            cv_.wait_for(l, std::chrono::nanoseconds(frist - jetzt));
+        }
+        if (ende_ || auftrag_)
+            continue;  // the device stays open for the next cue
+        l.unlock();
+        Schliesse();
+        l.lock();
+    }
+    l.unlock();
+    Schliesse();
+    // SDL keeps its error text per thread; on a thread it did not create, it is freed here.
+    SDL_TLSCleanup();
 }
 
 }  // namespace platform

@@ -219,6 +219,8 @@ public:
             SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
             Zeige();  // the window's surface may have changed with its size
         }
+        // Sound starts only now that the frame stands, so it can never hold the frame up.
+        klang_->Freigeben();
     }
 
     void ZeigeFehler(const std::string& textUtf8) override {
