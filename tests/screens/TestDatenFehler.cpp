@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/Formulare.h"
@@ -663,7 +665,7 @@ TEST(KlangGeraet, BeschaedigteWellenDateienSpielenOhneFehler) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string pfad = testhilfe::KopiereDaten();
     platform::Klang klang;
-    ASSERT_FALSE(klang.Stumm());
+    klang.Freigeben();
     int n = 0;
     for (Schaden s : {Schaden::Fehlt, Schaden::Leer, Schaden::Halb, Schaden::Muell}) {
         SCOPED_TRACE(Name(s));
@@ -673,6 +675,12 @@ TEST(KlangGeraet, BeschaedigteWellenDateienSpielenOhneFehler) {
         EXPECT_NO_THROW(klang.Spiele(datei));
         EXPECT_NO_THROW(klang.Spiele(datei));  // a second time from what was kept, if anything
     }
+    // The worker reads the files; wait until it has started the last cue (a beep or what was
+    // readable) so that the reading happens while the files are there.
+    for (int i = 0; i < 200 && klang.Beobachte().gestartet < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(klang.Beobachte().stumm);
+    EXPECT_GE(klang.Beobachte().gestartet, 1);
     fs::remove_all(pfad);
 }
 
