@@ -88,7 +88,7 @@ web-npm:
 web: setup-web
 	[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DMAHJONG_TESTS=OFF -DMAHJONG_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target daten web_referenz
+	cmake --build $(BUILD) -j $(JOBS) --target daten web_referenz formulare
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB) -DHOST_BUILD=$(CURDIR)/$(BUILD)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 

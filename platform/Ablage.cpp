@@ -48,6 +48,12 @@ std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool
 }
 
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the page is the only player, and the backend keeps the list beside the
+    // program in the browser's storage; without storage it makes that place read-only, and the
+    // save must then fail there rather than go quietly into a home that is not kept.
+    return programmVerzeichnis;
+#endif
     const bool beschreibbar = ::access(programmVerzeichnis.c_str(), W_OK) == 0;
     const std::string eigenes = WaehleListenVerzeichnis(
         programmVerzeichnis, beschreibbar, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

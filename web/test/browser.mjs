@@ -30,8 +30,13 @@ async function schnappe(seite, name) {
   writeFileSync(datei, Buffer.concat([Buffer.from('P6\n640 480\n255\n'), rgb]));
   return datei;
 }
+// The board grid and the hot spots from the screen definitions, as the window tests take them.
+const FORMULARE = Object.fromEntries(
+  execFileSync(join(HOST, 'tools/formulare'), { encoding: 'utf8' }).split('\n')
+    .map((z) => z.match(/^([A-Z0-9_]+)="?([^"]*)"?$/)).filter(Boolean).map((m) => [m[1], m[2]]));
 const bild = (...args) => execFileSync('python3', [BILDPY, ...args.map(String)],
-                                      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+                                      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'],
+                                        env: { ...process.env, ...FORMULARE } });
 const bildGelingt = (...args) => {
   try { bild(...args); return true; } catch { return false; }
 };
@@ -74,6 +79,7 @@ async function bleibt(seite, name, vorher, x, y) {
 async function oeffne(kontext, anhang = '') {
   const seite = await kontext.newPage();
   seite.on('pageerror', (f) => console.error('  page error: ' + f.message));
+  if (process.env.MAHJONG_KONSOLE) seite.on('console', (m) => console.error('  console: ' + m.text()));
   await seite.goto(`${server.adresse}?tageszeit=${TAGESZEIT}${anhang}`);
   await warteAufBilder(seite, 1);
   await pause(200);
