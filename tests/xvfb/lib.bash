@@ -52,6 +52,12 @@ klicke() {  # klicke <x> <y> [button]: at screen-area coordinates
     sleep 0.4
 }
 
+starte_fenstermanager() {  # openbox on the display, ready once it answers wmctrl
+    openbox --sm-disable >"$ARBEIT/openbox.log" 2>&1 &
+    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fehler "openbox did not start"
+}
+
 fehler() {
     echo "FEHLER: $*" >&2
     exit 1
