@@ -8,6 +8,7 @@ PAKETE=(
   fonts-liberation2 fonts-dancingscript fonts-urw-base35 fonts-aoyagi-kouzan-t fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
+  weston openbox wmctrl x11-xkb-utils
   clang-14 libclang-rt-14-dev
   locales-all
 )
