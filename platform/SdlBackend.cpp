@@ -181,6 +181,9 @@ public:
         // focus must not minimize the game window behind it.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // A click that gives the window its focus is a move in the game like any other (SDL
+        // drops clicks that come right after the window took the focus, the first ones).
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // Only a real display: SDL's fallbacks would run the game invisibly.
         const char* treiber = SDL_getenv("SDL_VIDEODRIVER");
         if (!treiber || !*treiber)
@@ -537,9 +540,23 @@ private:
                 }
                 e.art = ev.type == SDL_MOUSEBUTTONDOWN ? Ereignis::Art::MausRunter
                                                        : Ereignis::Art::MausHoch;
-                e.x = ZuBildpunkt(ev.button.x, versatzX_, faktor_);
-                e.y = ZuBildpunkt(ev.button.y, versatzY_, faktor_);
+                e.x = ev.button.x;
+                e.y = ev.button.y;
+                if (!mausGesehen_) {
+                    // SDL gives a press the pointer's last known place; until the pointer has
+                    // moved over the window that is not where it is: ask the system.
+                    int wx = 0, wy = 0;
+                    SDL_GetGlobalMouseState(&e.x, &e.y);
+                    SDL_GetWindowPosition(fenster_, &wx, &wy);
+                    e.x -= wx;
+                    e.y -= wy;
+                }
+                e.x = ZuBildpunkt(e.x, versatzX_, faktor_);
+                e.y = ZuBildpunkt(e.y, versatzY_, faktor_);
                 return true;
+            case SDL_MOUSEMOTION:
+                mausGesehen_ = true;
+                return false;
             case SDL_KEYDOWN:
                 if (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
                     if (!ev.key.repeat)
@@ -571,6 +588,7 @@ private:
     int flaechenBreite_ = 0, flaechenHoehe_ = 0;  // the surface the last full present filled
     bool ganzNoetig_ = true;                      // nothing presented yet
     bool schluckeEingabe_ = false;
+    bool mausGesehen_ = false;  // SDL has reported the pointer over the window
     Bild bild_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame on screen
     std::vector<SDL_Rect> teile_;
 #ifdef MAHJONG_STARTZEIT
