@@ -11,6 +11,15 @@ export XDG_RUNTIME_DIR="$ARBEIT/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --socket=wayland-spiel --width=1024 --height=768 --idle-time=0 \
     >"$ARBEIT/weston.log" 2>&1 &
+WPID=$!
+schluss() {  # weston first, while its X display still stands; it hangs without it
+    local _
+    kill "$WPID" 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$WPID" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$WPID" 2>/dev/null || true
+    aufraeumen
+}
+trap schluss EXIT
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-spiel" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/wayland-spiel" ] || fehler "weston did not start: $(tail -3 "$ARBEIT/weston.log")"
 sleep 1
