@@ -16,6 +16,10 @@ struct Bereich {
     bool operator==(const Bereich&) const = default;
 };
 
+inline bool ImBereich(int x, int y, const Bereich& r) {
+    return r.x <= x && x < r.x + r.breite && r.y <= y && y < r.y + r.hoehe;
+}
+
 // The whole factor for the 640x480 frame on an area of the given size: the wish (0 asks for
 // the largest that fits); never more than fits, never less than 1.
 int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch);
