@@ -2,6 +2,7 @@
 // frame enlarged by a whole factor (centred on black in full screen), sent to the screen in
 // changed rectangles; SDL input mapped to the game's events, closing, the error box, the cues.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -171,6 +172,22 @@ void MeldeVerbindungsverlust() {
     dlclose(x11);
 }
 
+// True when the Wayland compositor has gone: SDL then reports a plain close request.
+bool WaylandVerloren(SDL_Window* fenster) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!fenster || !SDL_GetWindowWMInfo(fenster, &info) || info.subsystem != SDL_SYSWM_WAYLAND)
+        return false;
+    void* wayland = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!wayland)
+        return false;
+    using Fehlerabfrage = int (*)(void*);
+    auto abfrage = reinterpret_cast<Fehlerabfrage>(dlsym(wayland, "wl_display_get_error"));
+    const bool verloren = abfrage && abfrage(info.info.wl.display) != 0;
+    dlclose(wayland);
+    return verloren;
+}
+
 class SdlBackend : public Backend {
 public:
     SdlBackend(const std::string& titel, const Anzeige& anzeige) : fensterModus_(anzeige.fenster) {
@@ -324,8 +341,11 @@ public:
             SDL_Event ev;
             if (!SDL_WaitEventTimeout(&ev, BoxPruefMs))
                 continue;
-            if (ev.type == SDL_QUIT)
+            if (ev.type == SDL_QUIT) {
+                if (WaylandVerloren(fenster_))
+                    VerbindungVerloren(nullptr);
                 BeendeSofort(0);
+            }
             if (ev.type == SDL_WINDOWEVENT)
                 Fensterereignis(ev.window.event);
         }
@@ -518,6 +538,8 @@ private:
         e = Ereignis{};
         switch (ev.type) {
             case SDL_QUIT:
+                if (WaylandVerloren(fenster_))
+                    VerbindungVerloren(nullptr);
                 e.art = Ereignis::Art::Beenden;
                 return true;
             case SDL_WINDOWEVENT:
