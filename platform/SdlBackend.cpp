@@ -63,6 +63,9 @@ long long MsSeitProzessstart() {
 // the program, so no box outlives the game.
 volatile sig_atomic_t fehlerboxGruppe = 0;
 
+// Set in the error box's own process, whose copy of the game's display connection is dead.
+volatile sig_atomic_t imFehlerboxProzess = 0;
+
 // A close request by signal ends the program at once: no handler runs, nothing is written.
 void BeendeSofort(int) {
     if (fehlerboxGruppe > 0)
@@ -81,6 +84,9 @@ void FangeSignale() {
 // Xlib's own answer to a lost server is a cryptic line; this one says what happened. The
 // library is the one SDL loaded, so the game does not link it.
 int VerbindungVerloren(void*) {
+    // The error box's process writes into a blinded connection on its way out: not news.
+    if (imFehlerboxProzess)
+        _exit(0);
     static const char text[] = "mahjong: Die Verbindung zur Anzeige ist abgebrochen.\n";
     if (write(STDERR_FILENO, text, sizeof text - 1) < 0) {
     }
@@ -250,6 +256,7 @@ public:
         const pid_t box = fork();
         if (box == 0) {
             setpgid(0, 0);
+            imFehlerboxProzess = 1;
             BlendeErbstueckeAus();
             const int r = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong",
                                                    textUtf8.c_str(), fenster_);

@@ -87,4 +87,22 @@ for weg in wm term; do
     [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] || fehler "no error box"
     schliesse $weg "the error box"
 done
+
+# Dismissed, the box goes quietly and the game carries on.
+(cd "$ARBEIT" && exec "$D/mahjong" 2>"$ARBEIT/fehler") &
+SPID=$!
+warte_auf_datei titel "$D/titelbild.bmp"
+xdotool key t
+for _ in $(seq 50); do
+    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && break
+    sleep 0.1
+done
+box=$(xdotool search --name '^Mahjong$' | tail -n 1)
+xdotool windowactivate --sync "$box" key Return  # its one button, OK
+sleep 0.8
+[ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" = 1 ] || fehler "the error box did not go"
+[ ! -s "$ARBEIT/fehler" ] || fehler "messages after the box: $(cat "$ARBEIT/fehler")"
+kill -0 "$SPID" || fehler "the game ended with the box"
+kill -TERM "$SPID"
+warte_ende
 echo "ok"
