@@ -42,7 +42,14 @@ public:
     virtual void SpieleWav(const std::string& pfad) = 0;
 };
 
-// The SDL2 backend: one full-screen-desktop window. Raises Fehler when no video is available.
-std::unique_ptr<Backend> ErzeugeSdlBackend(const std::string& titel);
+// How the SDL backend shows the frame.
+struct Anzeige {
+    bool fenster = false;  // a decorated window of the frame's size instead of the full screen
+    int skalierung = 0;    // whole factor of the frame; 0: the largest that fits the desktop
+};
+
+// The SDL2 backend: one window, full screen or not (Alt+Enter switches). Raises Fehler when
+// no display is reachable or the frame cannot be shown.
+std::unique_ptr<Backend> ErzeugeSdlBackend(const std::string& titel, const Anzeige& anzeige = {});
 
 }  // namespace platform

@@ -36,10 +36,6 @@ public:
     // short. Without an audio device the run stays silent, never an error.
     void Spiele(const std::string& pfad);
 
-    // The device rests by itself once a cue has played out; the event loop need not ask.
-    bool Laeuft() const { return false; }
-    void RuheWennLeer() {}
-
     // What the worker has done so far, for tests and the benchmark.
     struct Stand {
         bool geraetOffen = false;

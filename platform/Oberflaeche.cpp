@@ -344,6 +344,10 @@ void Anwendung::ZeigeModal(Fenster& f) {
     modalStapel_.erase(std::find(modalStapel_.rbegin(), modalStapel_.rend(), &f).base() - 1);
     f.schliessenAngefordert_ = false;
     Verberge(f);
+    // A closed window ends the program at once: the handler that opened this run must not
+    // go on to act on what the run left behind (a half-typed name, say).
+    if (beendet_)
+        throw ProgrammEnde{};
 }
 
 void Anwendung::Schliesse(Fenster& f) {
@@ -362,12 +366,15 @@ void Anwendung::Verberge(Fenster& f) {
 }
 
 void Anwendung::Lauf() {
-    if (haupt_)
-        Zeige(*haupt_);
-    if (!beendet_)
-        Neuzeichnen();
-    while (!beendet_)
-        PumpeEinmal();
+    try {
+        if (haupt_)
+            Zeige(*haupt_);
+        if (!beendet_)
+            Neuzeichnen();
+        while (!beendet_)
+            PumpeEinmal();
+    } catch (const ProgrammEnde&) {
+    }
 }
 
 std::int64_t Anwendung::NaechsteFrist() const {

@@ -171,6 +171,10 @@ private:
     int modal_ = 0;
 };
 
+// Thrown out of a modal run when the window has been closed meanwhile: it unwinds the
+// handlers on the way up to Anwendung::Lauf, so none of them carries on.
+struct ProgrammEnde {};
+
 class Anwendung {
 public:
     explicit Anwendung(Backend& backend);
@@ -186,7 +190,7 @@ public:
     // Shows the screen in front; its show handler runs (errors reported) if it was hidden.
     void Zeige(Fenster& f);
     // Shows the screen in front and returns when it has been closed; timers keep ticking,
-    // other screens take no input meanwhile.
+    // other screens take no input meanwhile. Throws ProgrammEnde when the window was closed.
     void ZeigeModal(Fenster& f);
     // Ends a modal run, ends the program for the main screen, hides any other screen.
     void Schliesse(Fenster& f);

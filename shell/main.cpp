@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             break;
     }
     try {
-        auto backend = platform::ErzeugeSdlBackend("Mahjong");
+        auto backend = platform::ErzeugeSdlBackend(
+            "Mahjong", platform::Anzeige{optionen.fenster, optionen.skalierung});
         screens::Programm programm(*backend);
         programm.Lauf();
     } catch (const platform::Fehler& f) {

@@ -21,6 +21,7 @@ WEBPAKETE=(emscripten node-acorn libstb-dev nodejs chromium python3)
 TESTPAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
+  weston openbox wmctrl x11-xkb-utils
   clang-14 libclang-rt-14-dev
   clang-format
   locales-all

@@ -354,11 +354,11 @@ TEST_F(Modal, RunsUntilClosedWhileTimersTickAndOtherScreensTakeNoInput) {
         << "after the run the main screen takes input";
 }
 
-TEST_F(Modal, ClosingTheWindowEndsTheModalRunAndTheProgram) {
+TEST_F(Modal, ClosingTheWindowEndsTheModalRunAndTheProgramWithoutTheRestOfItsHandler) {
     h.Klicke(10, 10);
     h.SchliesseFenster();
     EXPECT_TRUE(h.Beendet());
-    EXPECT_EQ(protokoll, (Protokoll{"vor", "nach, Dialog verborgen", "Lauf zu Ende"}));
+    EXPECT_EQ(protokoll, (Protokoll{"vor", "Lauf zu Ende"}));
 }
 
 TEST_F(Modal, ShowHandlerErrorStillRunsTheModalScreen) {

@@ -307,6 +307,22 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     EXPECT_TRUE(zweitesBackend.Fehlermeldungen().empty());
 }
 
+TEST_F(Bestenliste, GeschlossenesFensterInDerNamenseingabeTraegtNichtsEin) {
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", LeereListe());
+    Starte();
+    StarteSpiel(1);
+    Spiel().Punkte = 1234;
+    Klicke(520 + 50, 6 + 20);  // end of the game
+    ASSERT_EQ(Vorne(), "HSEingabeForm");
+    Schreibe("ANNA");
+
+    backend.SchliesseFenster();
+    EXPECT_TRUE(backend.Beendet());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
+    EXPECT_EQ(programm->hs.HSPunkte[1], 0);
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
+}
+
 TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
     Starte();
     StarteSpiel(1);

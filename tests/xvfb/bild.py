@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# Picture checks for the real-window scripts (spielweg.sh, markierung.sh, tools/screenshots.sh):
+# Picture checks for the real-window scripts (tests/xvfb/*.sh, tools/screenshots.sh):
 # reads PPM screenshots and the BMP files beside the program, finds tiles on the board by
 # their faces, and checks outlines. Standard library only.
 import os
@@ -291,9 +291,31 @@ def schwarz(args):
         raise SystemExit(f"not black at {anders[:3]}")
 
 
+def verkleinere(args):
+    """verkleinere <screenshot> <x> <y> <n> <out.ppm>: the 640x480 screen drawn n times larger
+    at (x, y) must consist of uniform n x n blocks; writes it back at its own size."""
+    bild = lies(args[0])
+    x0, y0, n = map(int, args[1:4])
+    aus = bytearray()
+    for y in range(480):
+        zeile = bild.reihe(x0, y0 + y * n, 640 * n)
+        if zeile is None:
+            raise SystemExit(f"the enlarged screen leaves the picture at row {y}")
+        for i in range(1, n):
+            if bild.reihe(x0, y0 + y * n + i, 640 * n) != zeile:
+                raise SystemExit(f"rows of the block at row {y} differ")
+        for x in range(640):
+            block = zeile[3 * n * x:3 * n * (x + 1)]
+            if block != block[:3] * n:
+                raise SystemExit(f"block {x},{y} is not one colour")
+            aus += block[:3]
+    with open(args[4], "wb") as f:
+        f.write(b"P6\n640 480\n255\n" + bytes(aus))
+
+
 if __name__ == "__main__":
     befehle = {f.__name__: f for f in (brett, oberster, rahmen, kaesten, pixel, gleich, weiss,
-                                               farbe, schwarz)}
+                                               farbe, schwarz, verkleinere)}
     if len(sys.argv) < 2 or sys.argv[1] not in befehle:
         raise SystemExit("usage: bild.py " + "|".join(befehle) + " ...")
     befehle[sys.argv[1]](sys.argv[2:])

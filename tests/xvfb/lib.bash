@@ -17,7 +17,7 @@ mkdir -p "$ARBEIT/spiel"
 cp -r "$BIN"/. "$ARBEIT/spiel/"
 # A display number of our own, chosen by the server itself, so parallel runs never meet; it
 # writes the number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ARBEIT/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp 3>"$ARBEIT/display" >/dev/null 2>&1 &
 XPID=$!
 for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
 DISPLAY_NR=$(head -n 1 "$ARBEIT/display")
@@ -35,12 +35,14 @@ set -a
 eval "$("$FORMULARE")"
 set +a
 
-# The 640x480 screens stand centred on the 1024x768 display.
+# The 640x480 screens stand centred on the 1024x768 display; a script on another display
+# sets its own place and factor F (each screen pixel an F x F block) after sourcing this.
 OX=192
 OY=144
+F=1
 
-starte_spiel() {
-    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong") &
+starte_spiel() {  # starte_spiel [options of the game]
+    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" "$@") &
     SPID=$!
     for _ in $(seq 100); do xdotool search --name Mahjong >/dev/null 2>&1 && break; sleep 0.1; done
     sleep 1
@@ -55,8 +57,14 @@ pixel() {  # pixel <picture> <x> <y>: "r,g,b"
 }
 
 klicke() {  # klicke <x> <y> [button]: at screen-area coordinates
-    xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
+    xdotool mousemove $((OX + $1 * F + F / 2)) $((OY + $2 * F + F / 2)) click "${3:-1}"
     sleep 0.4
+}
+
+starte_fenstermanager() {  # openbox on the display, ready once it answers wmctrl
+    openbox --sm-disable >"$ARBEIT/openbox.log" 2>&1 &
+    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fehler "openbox did not start"
 }
 
 fehler() {
@@ -82,7 +90,7 @@ schnappe() {  # schnappe <name>: the whole display as $ARBEIT/<name>.ppm
 }
 
 druecke() {  # druecke <x> <y> [button]: a click at screen-area coordinates, without waiting
-    xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
+    xdotool mousemove $((OX + $1 * F + F / 2)) $((OY + $2 * F + F / 2)) click "${3:-1}"
 }
 
 pruefe_fehlerfenster() {  # fails when a second window carries the game's name: an error box

@@ -1,0 +1,48 @@
+// The arithmetic of the scaled, incremental present: which whole factor fits, which parts of
+// the 640x480 frame changed, where a window point lies in the frame, and the enlarged copy.
+// Used by the SDL backend; free of SDL so that tests can check it on plain buffers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Bild.h"
+
+namespace platform {
+
+struct Bereich {
+    int x = 0, y = 0, breite = 0, hoehe = 0;
+    bool operator==(const Bereich&) const = default;
+};
+
+inline bool ImBereich(int x, int y, const Bereich& r) {
+    return r.x <= x && x < r.x + r.breite && r.y <= y && y < r.y + r.hoehe;
+}
+
+// The whole factor for the 640x480 frame on an area of the given size: the wish (0 asks for
+// the largest that fits); never more than fits, never less than 1.
+int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch);
+
+// The parts where two frames of equal size differ, as few rectangles covering every changed
+// pixel and little else; none for equal frames.
+std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu);
+
+// A window coordinate as a frame coordinate: points left of or above the frame give negative
+// values, so a press on the black border never lands on the frame's edge.
+inline int ZuBildpunkt(int fensterKoordinate, int versatz, int faktor) {
+    const int d = fensterKoordinate - versatz;
+    return d >= 0 ? d / faktor : -((-d + faktor - 1) / faktor);
+}
+
+// The place of a 32-bit pixel's channels, as shifts of 8-bit values.
+struct Pixelformat {
+    int rot = 16, gruen = 8, blau = 0;
+};
+
+// Copies the rectangle of the frame into a 32-bit target, each frame pixel as a block of
+// faktor x faktor; the target's rectangle starts at (zielX + r.x * faktor, zielY + r.y * faktor).
+void KopiereVergroessert(const Bild& bild, const Bereich& r, int faktor, std::uint8_t* ziel,
+                         int zielZeilenlaenge, int zielX, int zielY, Pixelformat format);
+
+}  // namespace platform

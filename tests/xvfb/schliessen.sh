@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Real window under openbox: a close request from the window manager (wmctrl -c) or SIGTERM
+# ends the game at once with status 0 and writes nothing, on the title screen, during a game,
+# on the name entry screen after a game with points, and while an error box is open (the box
+# goes with the game).
+source "$(dirname "$0")/lib.bash"
+
+D="$ARBEIT/spiel"
+starte_fenstermanager
+leere_bestenliste
+cp "$D/HISCORE.LST" "$ARBEIT/liste.vorher"
+
+spielfenster() {  # the game's own window: the first one named Mahjong
+    xdotool search --name '^Mahjong$' | head -n 1
+}
+
+schliesse() {  # schliesse <wm|term> <where>: the close request; the game must end at once
+    local fenster anfang rc=0 _
+    fenster=$(spielfenster)
+    anfang=$(date +%s%N)
+    if [ "$1" = wm ]; then wmctrl -i -c "$fenster"; else kill -TERM "$SPID"; fi
+    for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$SPID" 2>/dev/null && fehler "$1 on $2: the game did not end within 2.5 s"
+    wait "$SPID" || rc=$?
+    SPID=""
+    erwarte_gleich "$1 on $2: exit status" 0 "$rc"
+    echo "$1 on $2: ended after $((($(date +%s%N) - anfang) / 1000000)) ms"
+    cmp -s "$D/HISCORE.LST" "$ARBEIT/liste.vorher" || fehler "$1 on $2: HISCORE.LST changed"
+    sleep 0.3
+    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" = 0 ] ||
+        fehler "$1 on $2: a window named Mahjong is left"
+}
+
+zum_brett() {  # title, chooser, layout 1
+    warte_auf_datei titel "$D/titelbild.bmp"
+    schritt auswahl titel 500 430
+    schritt brett auswahl 112 112
+}
+
+zur_eingabe() {  # a matched pair gives points; the end hot spot then opens the name entry
+    local zuege versuch px1 py1 px2 py2
+    zum_brett
+    for versuch in 1 2 3 4 5 6; do
+        zuege=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
+        grep -q '^paar ' <<<"$zuege" && break
+        [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals"
+        schritt titel_neu brett 570 26
+        schritt auswahl_neu titel_neu 500 430
+        schritt brett auswahl_neu 112 112
+    done
+    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$zuege")
+    schritt paar1 brett "$px1" "$py1"
+    druecke "$px2" "$py2"
+    sleep 1.8
+    schnappe paar2
+    schritt eingabe paar2 $((520 + 50)) $((6 + 20))
+    bild gleich "$ARBEIT/eingabe.ppm" $OX $OY "$D/hseingabe.bmp" 0 0 0 0 640 100 >/dev/null ||
+        fehler "the name entry screen does not show hseingabe.bmp"
+    schritt name eingabe 546 223  # a letter typed: there is a name to write
+}
+
+for weg in wm term; do
+    starte_spiel
+    warte_auf_datei titel "$D/titelbild.bmp"
+    schliesse $weg "the title"
+
+    starte_spiel
+    zum_brett
+    schritt markiert brett 112 112
+    schliesse $weg "a game"
+
+    starte_spiel
+    zur_eingabe
+    schliesse $weg "the name entry"
+done
+
+# An error box: the name entry's picture is missing, T on the title reports it.
+mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
+for weg in wm term; do
+    starte_spiel
+    warte_auf_datei titel "$D/titelbild.bmp"
+    xdotool key t
+    for _ in $(seq 50); do
+        [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && break
+        sleep 0.1
+    done
+    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] || fehler "no error box"
+    schliesse $weg "the error box"
+done
+
+# Dismissed, the box goes quietly and the game carries on.
+(cd "$ARBEIT" && exec "$D/mahjong" 2>"$ARBEIT/fehler") &
+SPID=$!
+warte_auf_datei titel "$D/titelbild.bmp"
+xdotool key t
+for _ in $(seq 50); do
+    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && break
+    sleep 0.1
+done
+box=$(xdotool search --name '^Mahjong$' | tail -n 1)
+xdotool windowactivate --sync "$box" key Return  # its one button, OK
+sleep 0.8
+[ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" = 1 ] || fehler "the error box did not go"
+[ ! -s "$ARBEIT/fehler" ] || fehler "messages after the box: $(cat "$ARBEIT/fehler")"
+kill -0 "$SPID" || fehler "the game ended with the box"
+kill -TERM "$SPID"
+warte_ende
+echo "ok"
