@@ -308,17 +308,17 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
 }
 
 TEST_F(Bestenliste, GeschlossenesFensterInDerNamenseingabeTraegtNichtsEin) {
-    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", LeereListe());
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", testhilfe::LeereBestenliste());
     Starte();
     StarteSpiel(1);
     Spiel().Punkte = 1234;
-    Klicke(520 + 50, 6 + 20);  // end of the game
+    KlickeAuf(assets::spiel::Shape1);  // end of the game
     ASSERT_EQ(Vorne(), "HSEingabeForm");
     Schreibe("ANNA");
 
     backend.SchliesseFenster();
     EXPECT_TRUE(backend.Beendet());
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), LeereListe());
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
     EXPECT_EQ(programm->hs.HSPunkte[1], 0);
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
