@@ -48,7 +48,9 @@ public:
     int Hoehe() const { return hoehe_; }
     bool Leer() const { return breite_ == 0 || hoehe_ == 0; }
     std::size_t Zeilenlaenge() const { return static_cast<std::size_t>(breite_) * 3; }
-    std::uint8_t* Zeile(int y) { return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge(); }
+    std::uint8_t* Zeile(int y) {
+        return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge();
+    }
     const std::uint8_t* Zeile(int y) const {
         return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
