@@ -71,17 +71,10 @@ symbol=$(xprop -id "$fenster" _NET_WM_ICON)
 grep -q 'Icon (64 x 64)' <<<"$symbol" || fehler "the window has no 64x64 icon"
 
 # A layout, a pair taken (deal afresh until a matching pair can be read off the board).
-schritt auswahl titel 500 430
-schritt brett auswahl 112 112
-for versuch in 1 2 3 4 5 6; do
-    zuege=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
-    grep -q '^paar ' <<<"$zuege" && break
-    [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals: $zuege"
-    schritt titel_neu brett 570 26
-    schritt auswahl_neu titel_neu 500 430
-    schritt brett auswahl_neu 112 112
-done
-read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$zuege")
+schritt auswahl titel $TITEL_START
+schritt brett auswahl $AUSWAHL_LEVEL1
+lies_brett_mit_paar
+read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
 schritt paar1 brett "$px1" "$py1"
 druecke "$px2" "$py2"
 sleep 2
@@ -89,17 +82,17 @@ schnappe genommen
 pruefe_fehlerfenster
 
 # End with points, a name on the on-screen keyboard, OK, the list, the title.
-schritt eingabe genommen $((520 + 50)) $((6 + 20))
+schritt eingabe genommen $SPIEL_ENDE
 for taste in "236 223" "132 223" "108 290" "236 223"; do
     set -- $taste
     druecke "$1" "$2"
     sleep 0.1
 done
-schritt name eingabe 546 223
-schritt liste name $((536 + 30)) $((400 + 30))
-schritt titel2 liste $((536 + 40)) $((400 + 30))
+schritt name eingabe $TASTE_UE
+schritt liste name $HSEINGABE_OK
+schritt titel2 liste $HS_SCHLIESSEN
 # The quit hot spot ends the program.
-druecke 100 430
+druecke $TITEL_ENDE
 warte_ende
 erwarte_gleich "name on rank 1" "TEST$(printf '\xdc')" "$(sed -n 1p "$LISTE" | tr -d '\r')"
 punkte=$(sed -n 2p "$LISTE" | tr -d '\r')
@@ -109,11 +102,11 @@ erwarte_gleich "lines in HISCORE.LST" 30 "$(wc -l <"$LISTE")"
 # A second start shows the entry on its high-score screen.
 starte_paket
 warte_auf_datei titel3 "$D/titelbild.bmp"
-schritt liste2 titel3 $((87 + 200)) $((272 + 30))
+schritt liste2 titel3 $TITEL_BESTENLISTE
 bild gleich "$ARBEIT/liste.ppm" $OX $OY "$ARBEIT/liste2.ppm" $OX $OY 0 0 640 480 >/dev/null ||
     fehler "the second start's high-score screen differs from the first"
-schritt titel4 liste2 $((536 + 40)) $((400 + 30))
-druecke 100 430
+schritt titel4 liste2 $HS_SCHLIESSEN
+druecke $TITEL_ENDE
 warte_ende
 
 bestand >"$ARBEIT/nachher.txt"

@@ -24,14 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Meldung(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::Fehler& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using testhilfe::Meldung;
 
 std::set<std::string> Eintraege(const std::string& dir) {
     std::set<std::string> namen;

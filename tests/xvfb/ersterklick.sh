@@ -12,7 +12,7 @@ for runde in 1 2 3; do
         xdotool search --onlyvisible --name '^Mahjong$' >/dev/null 2>&1 && break
         sleep 0.01
     done
-    druecke 500 430
+    druecke $TITEL_START
     # The chooser's top rows are black, the title's are not; a slow start may take a while.
     for _ in $(seq 50); do
         schnappe nachher$runde

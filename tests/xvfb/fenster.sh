@@ -36,8 +36,8 @@ for _ in $(seq 50); do schnappe titel; klein titel 2>/dev/null && break; sleep 0
 bild gleich "$ARBEIT/titel.klein.ppm" 0 0 "$ARBEIT/spiel/titelbild.bmp" 0 0 0 0 640 480 >/dev/null ||
     fehler "the window does not show the title"
 
-schritt auswahl titel 384 430
-schritt brett auswahl $((428 + 100)) $((333 + 67))
+schritt auswahl titel $TITEL_START
+schritt brett auswahl $AUSWAHL_LEVEL9
 read -r _ fx fy < <(bild oberster "$ARBEIT/spiel/level9.txt" 7 0)
 schritt markiert brett $((fx + 20)) $((fy + 25))
 klein markiert

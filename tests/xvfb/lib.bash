@@ -152,3 +152,19 @@ warte_auf_datei() {  # warte_auf_datei <name> <picture.bmp>: polls up to 20 s un
     done
     fehler "the screen does not show $(basename "$2")"
 }
+
+# What the board of layout 1 offers, read from its faces against the tile strip (D: the data
+# directory; the board on screen as $ARBEIT/brett.ppm). Only faces no higher tile overlaps can
+# be read, so a deal may show no matching pair among them: then the game is ended with no
+# points and dealt afresh (the deal follows the clock). Sets ZUEGE to what the reading found.
+lies_brett_mit_paar() {
+    local versuch
+    for versuch in 1 2 3 4 5 6; do
+        ZUEGE=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
+        grep -q '^paar ' <<<"$ZUEGE" && return 0
+        [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals: $ZUEGE"
+        schritt titel_neu brett $SPIEL_ENDE
+        schritt auswahl_neu titel_neu $TITEL_START
+        schritt brett auswahl_neu $AUSWAHL_LEVEL1
+    done
+}

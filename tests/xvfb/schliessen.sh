@@ -33,30 +33,23 @@ schliesse() {  # schliesse <wm|term> <where>: the close request; the game must e
 
 zum_brett() {  # title, chooser, layout 1
     warte_auf_datei titel "$D/titelbild.bmp"
-    schritt auswahl titel 500 430
-    schritt brett auswahl 112 112
+    schritt auswahl titel $TITEL_START
+    schritt brett auswahl $AUSWAHL_LEVEL1
 }
 
 zur_eingabe() {  # a matched pair gives points; the end hot spot then opens the name entry
-    local zuege versuch px1 py1 px2 py2
+    local px1 py1 px2 py2
     zum_brett
-    for versuch in 1 2 3 4 5 6; do
-        zuege=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
-        grep -q '^paar ' <<<"$zuege" && break
-        [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals"
-        schritt titel_neu brett 570 26
-        schritt auswahl_neu titel_neu 500 430
-        schritt brett auswahl_neu 112 112
-    done
-    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$zuege")
+    lies_brett_mit_paar
+    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
     schritt paar1 brett "$px1" "$py1"
     druecke "$px2" "$py2"
     sleep 1.8
     schnappe paar2
-    schritt eingabe paar2 $((520 + 50)) $((6 + 20))
+    schritt eingabe paar2 $SPIEL_ENDE
     bild gleich "$ARBEIT/eingabe.ppm" $OX $OY "$D/hseingabe.bmp" 0 0 0 0 640 100 >/dev/null ||
         fehler "the name entry screen does not show hseingabe.bmp"
-    schritt name eingabe 546 223  # a letter typed: there is a name to write
+    schritt name eingabe $TASTE_UE  # a letter typed: there is a name to write
 }
 
 for weg in wm term; do

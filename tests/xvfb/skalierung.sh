@@ -38,8 +38,8 @@ bild schwarz "$ARBEIT/titel.ppm" 0 1020 1920 60
 bild schwarz "$ARBEIT/titel.ppm" 0 60 320 960
 bild schwarz "$ARBEIT/titel.ppm" 1600 60 320 960
 
-schritt auswahl titel 384 430
-schritt brett auswahl $((428 + 100)) $((333 + 67))
+schritt auswahl titel $TITEL_START
+schritt brett auswahl $AUSWAHL_LEVEL9
 klein brett
 read -r ebene fx fy < <(bild oberster "$ARBEIT/spiel/level9.txt" 7 0)
 # On the border beside, above and below the board: nothing happens.

@@ -20,6 +20,6 @@ bild gleich "$ARBEIT/klein.ppm" 0 0 "$ARBEIT/spiel/titelbild.bmp" 0 0 0 0 640 48
 bild schwarz "$ARBEIT/titel.ppm" 0 0 3840 120
 bild schwarz "$ARBEIT/titel.ppm" 0 120 640 1920
 bild schwarz "$ARBEIT/titel.ppm" 3200 120 640 1920
-druecke 100 430
+druecke $TITEL_ENDE
 warte_ende
 echo "ok"

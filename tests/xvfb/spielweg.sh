@@ -24,17 +24,8 @@ schritt brett auswahl $AUSWAHL_LEVEL1
 bild gleich "$ARBEIT/brett.ppm" $OX $OY "$D/hg1.bmp" 0 0 0 470 12 10 >/dev/null ||
     fehler "the board background is not hg1.bmp"
 
-# What the board offers, read from its faces against the tile strip. Only faces no higher tile
-# overlaps can be read, so a deal may show no matching pair among them: then the game is ended
-# with no points and dealt afresh (the deal follows the clock).
-for versuch in 1 2 3 4 5 6; do
-    zuege=$(bild brett "$ARBEIT/brett.ppm" $OX $OY "$D/steine1.bmp" "$D/level1.txt")
-    grep -q '^paar ' <<<"$zuege" && break
-    [ "$versuch" -lt 6 ] || fehler "no matching pair found in six deals: $zuege"
-    schritt titel_neu brett $SPIEL_ENDE
-    schritt auswahl_neu titel_neu $TITEL_START
-    schritt brett auswahl_neu $AUSWAHL_LEVEL1
-done
+lies_brett_mit_paar
+zuege=$ZUEGE
 read -r _ px1 py1 px2 py2 z1 s1 z2 s2 < <(grep '^paar ' <<<"$zuege") || fehler "no matching pair found: $zuege"
 read -r _ ux1 uy1 ux2 uy2 < <(grep '^unpassend ' <<<"$zuege") || fehler "no pair of different tiles found"
 read -r _ bx by < <(grep '^blockiert ' <<<"$zuege") || fehler "no blocked tile found"

@@ -31,7 +31,7 @@ xdotool mousemove 10 10 sleep 0.2 mousemove 5 5  # weston's pointer away from th
 warte_auf_datei titel "$D/titelbild.bmp"
 bild schwarz "$ARBEIT/titel.ppm" 40 40 984 $((OY - 40))
 bild schwarz "$ARBEIT/titel.ppm" 0 $((OY + 480)) 1024 $OY
-schritt auswahl titel 500 430
+schritt auswahl titel $TITEL_START
 bild schwarz "$ARBEIT/auswahl.ppm" $OX $OY 640 8
 kill -0 "$SPID" || fehler "the game ended"
 
