@@ -159,9 +159,16 @@ void TextAus(Bild& ziel, int x, int y, const std::string& text) {
     }
     std::lock_guard<std::mutex> lock(Sperre());
     TTF_Font* font = Oeffne(ziel.schrift);
-    const std::string utf8 = NachUtf8(text.size() > static_cast<unsigned long long>(sichtbar)
-                                          ? text.substr(0, static_cast<std::size_t>(sichtbar))
-                                          : text);
+    // Cut after the conversion: whether a byte converts can depend on the rest of the text, and
+    // the cut part must draw exactly as it does within the whole.
+    std::string utf8 = NachUtf8(text);
+    long long zeichen = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && ++zeichen > sichtbar) {
+            utf8.resize(i);
+            break;
+        }
+    }
     const int w = Breite(font, utf8);
     const int h = TTF_FontHeight(font);
     if (!ziel.pinsel.klar) {
