@@ -169,15 +169,16 @@ public:
             hoehe = modus.h;
         }
         faktor_ = WaehleFaktor(breite, hoehe, anzeige.skalierung);
-        // The window starts in its final state: a switch after the first frame would lose the
-        // clicks given meanwhile.
+        // Full screen starts as a borderless window of the desktop's size, which looks the same:
+        // asking for full screen makes SDL wait up to 100 ms for a window manager to agree, and
+        // that wait comes after the first frame (see Praesentiere), never before it.
         if (fensterModus_) {
             fenster_ =
                 SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  BildschirmBreite * faktor_, BildschirmHoehe * faktor_, 0);
         } else {
-            fenster_ =
-                SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe, SDL_WINDOW_BORDERLESS);
+            vollbildAusstehend_ = true;
         }
         if (!fenster_) {
             const std::string grund = SDL_GetError();
@@ -253,6 +254,11 @@ public:
             std::fprintf(stderr, "erstes-bild %lld\n", MsSeitProzessstart());
         }
 #endif
+        if (vollbildAusstehend_) {
+            vollbildAusstehend_ = false;
+            SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            ZeigeGanz();  // the window's surface may have changed with its state
+        }
         // Sound starts only now that the frame stands, so it can never hold the frame up.
         klang_->Freigeben();
     }
@@ -458,6 +464,7 @@ private:
 
     // Between full screen and a window of the frame's size; the game sees nothing of it.
     void WechsleModus() {
+        vollbildAusstehend_ = false;
         fensterModus_ = !fensterModus_;
         if (fensterModus_) {
             SDL_SetWindowFullscreen(fenster_, 0);
@@ -551,6 +558,7 @@ private:
     int faktor_ = 1;
     int versatzX_ = 0, versatzY_ = 0;
     int flaechenBreite_ = 0, flaechenHoehe_ = 0;  // the surface the last full present filled
+    bool vollbildAusstehend_ = false;             // borderless until the first frame stands
     bool ganzNoetig_ = true;                      // nothing presented yet
     bool schluckeEingabe_ = false;
     bool mausGesehen_ = false;  // SDL has reported the pointer over the window
