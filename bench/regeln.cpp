@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/SpielUnit.h"
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 #include "tests/game/Brett.h"
 

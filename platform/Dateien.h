@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Zahlen.h"  // until every reader of numbers includes it itself
-
 namespace platform {
 
 // Directory of the running binary (from /proc/self/exe), ending with "/".

@@ -15,6 +15,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 
 namespace platform {

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/Uhr.h"  // until every user of the clock hook includes it itself
-
 namespace platform {
 
 // Seeds the generator from the time of day in milliseconds (TageszeitMs in Uhr.h).

@@ -8,6 +8,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Oberflaeche.h"
+#include "platform/Uhr.h"
 #include "platform/Zufall.h"
 #include "screens/Programm.h"
 

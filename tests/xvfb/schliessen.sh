@@ -67,17 +67,22 @@ for weg in wm term; do
     schliesse $weg "the name entry"
 done
 
+warte_auf_fehlerbox() {  # a second window carries the game's name within 5 s: the error box
+    local n
+    for n in $(seq 50); do
+        [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && return 0
+        sleep 0.1
+    done
+    fehler "no error box"
+}
+
 # An error box: the name entry's picture is missing, T on the title reports it.
 mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
 for weg in wm term; do
     starte_spiel
     warte_auf_datei titel "$D/titelbild.bmp"
     xdotool key t
-    for _ in $(seq 50); do
-        [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && break
-        sleep 0.1
-    done
-    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] || fehler "no error box"
+    warte_auf_fehlerbox
     schliesse $weg "the error box"
 done
 
@@ -86,10 +91,7 @@ done
 SPID=$!
 warte_auf_datei titel "$D/titelbild.bmp"
 xdotool key t
-for _ in $(seq 50); do
-    [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && break
-    sleep 0.1
-done
+warte_auf_fehlerbox
 box=$(xdotool search --name '^Mahjong$' | tail -n 1)
 xdotool windowactivate --sync "$box" key Return  # its one button, OK
 sleep 0.8
