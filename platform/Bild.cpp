@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Fehler.h"
+#include "platform/Speicher.h"
 
 namespace platform {
 
@@ -14,7 +15,15 @@ Bild::Bild(int breite, int hoehe, Farbe fuellung) {
     PLATFORM_PRUEFE(breite >= 0 && hoehe >= 0, "Bildgroesse negativ");
     breite_ = breite;
     hoehe_ = hoehe;
-    pixel_.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) * 3);
+    const std::size_t groesse =
+        static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) * 3;
+    pixel_.reserve(groesse);
+    LegeSeitenAn(pixel_.data(), groesse);
+    if (fuellung.r == fuellung.g && fuellung.g == fuellung.b) {
+        pixel_.assign(groesse, fuellung.r);  // grey, white, black: every byte alike
+        return;
+    }
+    pixel_.resize(groesse);
     for (std::size_t i = 0; i < pixel_.size(); i += 3) {
         pixel_[i] = fuellung.r;
         pixel_[i + 1] = fuellung.g;

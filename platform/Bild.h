@@ -91,6 +91,10 @@ void TextAus(Bild& ziel, int x, int y, const std::string& text);
 // Width and height in pixels that TextAus takes for the text.
 int TextBreite(const Schrift& schrift, const std::string& text);
 int TextHoehe(const Schrift& schrift);
+// Finds and opens the font on a thread of its own, so that a later TextBreite, TextHoehe or
+// TextAus with it finds it ready; that call waits for the lookup if it is still running.
+// A font that cannot be found is left to that call, which then reports it as always.
+void OeffneSchriftVoraus(const Schrift& schrift);
 
 // Loads a BMP file (any depth SDL reads) as RGB24. On failure the picture stays as it was and
 // "Datei %s kann nicht geöffnet werden" or "Bitmap ist ungültig" is raised.

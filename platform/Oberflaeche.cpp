@@ -32,6 +32,7 @@ Element::Element(Fenster& f, std::string n, int l, int o, int b, int h)
     : fenster(f), name(std::move(n)), links(l), oben(o), breite(b), hoehe(h) {}
 
 Bild& Bildelement::Leinwand() {
+    VorDemZeigen();
     if (bild.Leer()) {
         Bild neu(std::max(breite, 0), std::max(hoehe, 0), Weiss);
         // Keep the drawing state a screen may have set up before anything was drawn.
@@ -56,6 +57,22 @@ void Bildelement::Lade(const unsigned char* daten, std::size_t groesse) {
     if (autoGroesse) {
         breite = bild.Breite();
         hoehe = bild.Hoehe();
+    }
+}
+
+void Bildelement::LadeBeiBedarf(const unsigned char* daten, std::size_t groesse) {
+    ausstehend_ = daten;
+    ausstehendGroesse_ = groesse;
+}
+
+void Bildelement::VorDemZeigen() {
+    if (!ausstehend_)
+        return;
+    const unsigned char* daten = ausstehend_;
+    ausstehend_ = nullptr;
+    try {
+        Lade(daten, ausstehendGroesse_);
+    } catch (const Fehler&) {
     }
 }
 
@@ -322,6 +339,8 @@ void Anwendung::Zeige(Fenster& f) {
         if (f.zeigtGerade_)
             return;  // its own show handler showed it: it is on its way
         f.zeigtGerade_ = true;
+        for (const auto& element : f.elemente_)
+            element->VorDemZeigen();
         // The handler runs before the screen is visible: screens it shows end up behind it.
         Fuehre(f.BeimZeigen);
         f.zeigtGerade_ = false;

@@ -43,6 +43,8 @@ public:
         return ImRechteck(x, y, links, oben, breite, hoehe);
     }
     virtual void Zeichne(Bild& ziel) const = 0;  // into the screen's 640x480 frame
+    // Called when its screen is about to be shown, before the screen's show handler.
+    virtual void VorDemZeigen() {}
 };
 
 // A picture control: shows its picture unscaled at its top-left corner, clipped to its size.
@@ -59,9 +61,18 @@ public:
     // Loads a BMP file into the picture (LadeBMP); on failure nothing changes.
     void Lade(const std::string& pfad);
     void Lade(const unsigned char* daten, std::size_t groesse);
+    // The same for a BMP the program carries, left in the program file until its screen is
+    // first shown or the picture is drawn on: screens the player never opens cost nothing.
+    // A picture that does not decode leaves the control empty, without an error.
+    void LadeBeiBedarf(const unsigned char* daten, std::size_t groesse);
     // Shows what was drawn into the picture at once.
     void Neuzeichnen();
     void Zeichne(Bild& ziel) const override;
+    void VorDemZeigen() override;
+
+private:
+    const unsigned char* ausstehend_ = nullptr;  // the carried picture not yet decoded
+    std::size_t ausstehendGroesse_ = 0;
 };
 
 // An invisible hot spot: draws nothing, takes the mouse.

@@ -23,6 +23,7 @@
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
 #include "platform/Klang.h"
+#include "platform/Speicher.h"
 #include "platform/Tasten.h"
 
 #ifdef MAHJONG_STARTZEIT
@@ -123,6 +124,38 @@ bool WaylandVerloren(SDL_Window* fenster) {
     return verloren;
 }
 
+// On X11 the window is shown with a black background that the server paints by itself: the
+// game then sends only its frame, and never touches (nor makes the server copy) the rest of a
+// desktop-sized surface. It is mapped here without waiting for the server, which paints it
+// while the screens are being built; SDL_ShowWindow after the first frame then finds it
+// mapped. False where that cannot be arranged (the window is then shown the usual way, and
+// the margins are sent black with each full present).
+bool ZeigeMitSchwarzemGrund(SDL_Window* fenster) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(fenster, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11)
+        return false;
+    using Hintergrund = int (*)(Display*, Window, unsigned long);
+    using Abbilden = int (*)(Display*, Window);
+    using Senden = int (*)(Display*);
+    auto hintergrund = reinterpret_cast<Hintergrund>(dlsym(x11, "XSetWindowBackground"));
+    auto abbilden = reinterpret_cast<Abbilden>(dlsym(x11, "XMapRaised"));
+    auto senden = reinterpret_cast<Senden>(dlsym(x11, "XFlush"));
+    const bool gezeigt = hintergrund && abbilden && senden;
+    if (gezeigt) {
+        Display* anzeige = info.info.x11.display;
+        // Pixel value 0 is black in the true-colour visuals SDL gives its windows.
+        hintergrund(anzeige, info.info.x11.window, 0);
+        abbilden(anzeige, info.info.x11.window);
+        senden(anzeige);
+    }
+    dlclose(x11);
+    return gezeigt;
+}
+
 // How the desktop knows the game: the window class of its desktop entry (mahjong.desktop; the
 // user's own setting wins), the name sound mixers show, and the icon the build drew beside the
 // program (none when the file is missing).
@@ -173,11 +206,12 @@ public:
         // asking for full screen makes SDL wait up to 100 ms for a window manager to agree, and
         // that wait comes after the first frame (see Praesentiere), never before it.
         if (fensterModus_) {
-            fenster_ =
-                SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 BildschirmBreite * faktor_, BildschirmHoehe * faktor_, 0);
+            fenster_ = SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, BildschirmBreite * faktor_,
+                                        BildschirmHoehe * faktor_, SDL_WINDOW_HIDDEN);
         } else {
-            fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe, SDL_WINDOW_BORDERLESS);
+            fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
             vollbildAusstehend_ = true;
         }
         if (!fenster_) {
@@ -186,9 +220,13 @@ public:
             throw Fehler("Das Fenster kann nicht angelegt werden: " + grund);
         }
         SetzeSymbol(fenster_);
-        // The window's own surface where the system has one (X11); otherwise (Wayland) a
-        // renderer with a texture of the frame.
-        if (!SDL_GetWindowSurface(fenster_)) {
+        grundSchwarz_ = ZeigeMitSchwarzemGrund(fenster_);
+        if (!grundSchwarz_)
+            SDL_ShowWindow(fenster_);
+        // The window's own surface where the system has one (X11, where it is made at the
+        // first present, so that asking for it does not wait for the server's painting);
+        // otherwise (Wayland) a renderer with a texture of the frame.
+        if (!grundSchwarz_ && !SDL_GetWindowSurface(fenster_)) {
             const std::string ohneFlaeche = SDL_GetError();
             zeichner_ = SDL_CreateRenderer(fenster_, -1, 0);
             if (zeichner_) {
@@ -254,6 +292,8 @@ public:
             std::fprintf(stderr, "erstes-bild %lld\n", MsSeitProzessstart());
         }
 #endif
+        if (grundSchwarz_ && !(SDL_GetWindowFlags(fenster_) & SDL_WINDOW_SHOWN))
+            SDL_ShowWindow(fenster_);  // mapped already: SDL only takes note
         if (vollbildAusstehend_) {
             vollbildAusstehend_ = false;
             SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -373,9 +413,25 @@ private:
         if (!flaeche)
             PraesentierenFehlgeschlagen();
         Vermesse(flaeche->w, flaeche->h);
-        SDL_FillRect(flaeche, nullptr, SDL_MapRGB(flaeche->format, 0, 0, 0));
+        if (!grundSchwarz_) {
+            SDL_FillRect(flaeche, nullptr, SDL_MapRGB(flaeche->format, 0, 0, 0));
+        } else if (!SDL_MUSTLOCK(flaeche)) {
+            // A new surface is fresh memory: the frame's rows are made present in one go.
+            const int oben = std::min(versatzY_, flaeche->h);
+            const int unten = std::min(versatzY_ + BildschirmHoehe * faktor_, flaeche->h);
+            LegeSeitenAn(static_cast<std::uint8_t*>(flaeche->pixels) +
+                             static_cast<std::ptrdiff_t>(oben) * flaeche->pitch,
+                         static_cast<std::size_t>(unten - oben) * flaeche->pitch);
+        }
         Uebertrage(flaeche, {0, 0, BildschirmBreite, BildschirmHoehe});
-        if (SDL_UpdateWindowSurface(fenster_) != 0)
+        SDL_Rect rahmen{versatzX_, versatzY_, BildschirmBreite * faktor_,
+                        BildschirmHoehe * faktor_};
+        const SDL_Rect ganz{0, 0, flaeche->w, flaeche->h};
+        const int fehler = !grundSchwarz_ ? SDL_UpdateWindowSurface(fenster_)
+                           : SDL_IntersectRect(&rahmen, &ganz, &rahmen)
+                               ? SDL_UpdateWindowSurfaceRects(fenster_, &rahmen, 1)
+                               : 0;
+        if (fehler != 0)
             PraesentierenFehlgeschlagen();
         ganzNoetig_ = false;
     }
@@ -560,6 +616,7 @@ private:
     int flaechenBreite_ = 0, flaechenHoehe_ = 0;  // the surface the last full present filled
     bool vollbildAusstehend_ = false;             // borderless until the first frame stands
     bool ganzNoetig_ = true;                      // nothing presented yet
+    bool grundSchwarz_ = false;  // the display paints the margins (see ZeigeMitSchwarzemGrund)
     bool schluckeEingabe_ = false;
     bool mausGesehen_ = false;  // SDL has reported the pointer over the window
     Bild bild_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame on screen

@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/Bild.h"
@@ -136,6 +139,32 @@ struct FlaecheFrei {
 };
 
 }  // namespace
+
+void OeffneSchriftVoraus(const Schrift& schrift) {
+    // Joined when the program ends; by then the lookup has long finished.
+    struct Vorlauf {
+        std::thread faden;
+        ~Vorlauf() {
+            if (faden.joinable())
+                faden.join();
+        }
+    };
+    static Vorlauf vorlauf;
+    if (vorlauf.faden.joinable())
+        return;
+    // Signals stay the main thread's, as on the sound worker.
+    sigset_t alle, vorher;
+    sigfillset(&alle);
+    pthread_sigmask(SIG_BLOCK, &alle, &vorher);
+    vorlauf.faden = std::thread([schrift] {
+        std::lock_guard<std::mutex> lock(Sperre());
+        try {
+            Oeffne(schrift);
+        } catch (const Fehler&) {
+        }
+    });
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+}
 
 int TextBreite(const Schrift& schrift, const std::string& text) {
     if (text.empty()) {

@@ -2,7 +2,6 @@
 #include "screens/Hilfen.h"
 
 #include "assets/Getragen.h"
-#include "platform/Fehler.h"
 
 namespace screens {
 
@@ -12,15 +11,16 @@ void LadeGetragen(platform::Bildelement& bild, const char* name) {
     // so no screen raises an error for them.
     if (g.groesse == 0)
         return;
-    try {
-        bild.Lade(g.daten, g.groesse);
-    } catch (const platform::Fehler&) {
-    }
+    bild.LadeBeiBedarf(g.daten, g.groesse);
+}
+
+platform::Schrift HinweisSchrift() {
+    return platform::Schrift{"Arial", assets::HilfeSchriftHoehe, true, platform::Weiss};
 }
 
 void RichteHinweisEin(platform::Textelement& label, const char* text) {
     label.text = text;
-    label.schrift = platform::Schrift{"Arial", assets::HilfeSchriftHoehe, true, platform::Weiss};
+    label.schrift = HinweisSchrift();
     label.transparent = true;
 }
 

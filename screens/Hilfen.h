@@ -13,10 +13,12 @@ T& Baue(platform::Fenster& f, const assets::Platz& p) {
     return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
 }
 
-// Loads a picture that the program carries; a picture the build did not embed stays empty.
+// Loads a picture that the program carries when its screen is first shown; a picture the
+// build did not embed stays empty.
 void LadeGetragen(platform::Bildelement& bild, const char* name);
 
 // An explaining line in white bold Arial over the sand, as the help and tile-set screens show.
 void RichteHinweisEin(platform::Textelement& label, const char* text);
+platform::Schrift HinweisSchrift();
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include "screens/HSEingabeForm.h"
 #include "screens/HSForm.h"
 #include "screens/HilfeForm.h"
+#include "screens/Hilfen.h"
 #include "screens/RahmenForm.h"
 #include "screens/SpielForm.h"
 #include "screens/SteinForm.h"
@@ -30,5 +31,9 @@ Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad)
 }
 
 Programm::~Programm() = default;
+
+void Programm::BereiteVor() {
+    platform::OeffneSchriftVoraus(HinweisSchrift());
+}
 
 }  // namespace screens

@@ -42,6 +42,10 @@ public:
     // Creates the screens in order and runs their creation handlers. pfad replaces the
     // program directory (tests run on a copy of the data).
     explicit Programm(platform::Backend& backend, std::optional<std::string> pfad = {});
+    // Starts, before the display is opened, what the screens' creation will wait for (the
+    // font of the help texts, which the help screen measures), so that it runs beside the
+    // display's start instead of after it.
+    static void BereiteVor();
     ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
             break;
     }
     try {
+        screens::Programm::BereiteVor();
         auto backend = platform::ErzeugeSdlBackend(
             "Mahjong", platform::Anzeige{optionen.fenster, optionen.skalierung});
         screens::Programm programm(*backend);
