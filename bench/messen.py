@@ -407,7 +407,8 @@ def rahmen(schirm):
 def messe_klick(bin_dir, breite, hoehe, faktor, klicks=15):
     """On a fresh screen: the game with --skalierung=faktor, title, layout 1, then presses on a
     free tile (marking and unmarking it in turn); ms from the press to the first change of the
-    tile's pixels on the screen. Returns (the factor the frame was drawn at, the times)."""
+    tile's pixels on the screen (where the mark's edge crosses the middle of the face). Returns
+    (the factor the frame was drawn at, the times)."""
     with Xvfb(breite, hoehe):
         schirm = Schirm()
         spiel = Spiel(bin_dir)
@@ -434,8 +435,11 @@ def messe_klick(bin_dir, breite, hoehe, faktor, klicks=15):
             frei = oberste[0]
             blockiert = next(t for t in oberste if not brett.frei(*t))
             x, y = gesicht(*frei)
-            # The face and the mark drawn around it, a little margin on every side.
-            kasten = (ox + n * (x - 4), oy + n * (y - 4), n * 48, n * 58)
+            # A fixed 64x64 box of screen pixels over the mark's left edge at the middle of the
+            # face, as the peer comparison reads a 64x64 box: the same cost to read at every
+            # factor. Reading the whole tile instead (178 KB a poll at factor 4) kept the
+            # single-threaded X server busy, and the game's update queued behind those reads.
+            kasten = (ox + n * (x + 2) - 32, oy + n * (y + 24) - 32, 64, 64)
             zeiten = []
             for i in range(klicks):
                 tx, ty = gesicht(*(frei if i % 2 == 0 else blockiert))
@@ -549,7 +553,7 @@ def main():
             if n != faktor:
                 wert += f"; drawn at factor {n}: --skalierung={faktor} not in effect"
             zeile(f"Press on a tile to its changed pixels on screen, {breite}×{hoehe} Xvfb, "
-                  f"--skalierung={faktor} (XTEST press, MIT-SHM reads of the tile)", wert,
+                  f"--skalierung={faktor} (XTEST press, MIT-SHM reads of a 64×64 box over the mark's edge)", wert,
                   "≤ 1.5 ms", (m <= 1.5) if n == faktor else "–")
 
     klang = benchmark(bau, "klang")

@@ -17,18 +17,47 @@ Bild::Bild(int breite, int hoehe, Farbe fuellung) {
     hoehe_ = hoehe;
     const std::size_t groesse =
         static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) * 3;
-    pixel_.reserve(groesse);
-    LegeSeitenAn(pixel_.data(), groesse);
+    pixel_ = std::make_shared<std::vector<std::uint8_t>>();
+    std::vector<std::uint8_t>& pixel = *pixel_;
+    pixel.reserve(groesse);
+    LegeSeitenAn(pixel.data(), groesse);
     if (fuellung.r == fuellung.g && fuellung.g == fuellung.b) {
-        pixel_.assign(groesse, fuellung.r);  // grey, white, black: every byte alike
+        pixel.assign(groesse, fuellung.r);  // grey, white, black: every byte alike
         return;
     }
-    pixel_.resize(groesse);
-    for (std::size_t i = 0; i < pixel_.size(); i += 3) {
-        pixel_[i] = fuellung.r;
-        pixel_[i + 1] = fuellung.g;
-        pixel_[i + 2] = fuellung.b;
+    pixel.resize(groesse);
+    for (std::size_t i = 0; i < pixel.size(); i += 3) {
+        pixel[i] = fuellung.r;
+        pixel[i + 1] = fuellung.g;
+        pixel[i + 2] = fuellung.b;
     }
+}
+
+Bild& Bild::operator=(const Bild& anderes) {
+    if (this == &anderes)
+        return *this;
+    stift = anderes.stift;
+    pinsel = anderes.pinsel;
+    schrift = anderes.schrift;
+    // A picture redrawn from another of its size again and again (the board from its
+    // background) keeps its memory: fresh pages are the dearest part of a copy.
+    if (pixel_ && anderes.pixel_ && pixel_ != anderes.pixel_ && pixel_.use_count() == 1 &&
+        pixel_->size() == anderes.pixel_->size()) {
+        std::copy(anderes.pixel_->begin(), anderes.pixel_->end(), pixel_->begin());
+    } else {
+        pixel_ = anderes.pixel_;
+    }
+    breite_ = anderes.breite_;
+    hoehe_ = anderes.hoehe_;
+    return *this;
+}
+
+void Bild::Eigene() {
+    auto eigene = std::make_shared<std::vector<std::uint8_t>>();
+    eigene->reserve(pixel_->size());
+    LegeSeitenAn(eigene->data(), pixel_->size());
+    eigene->assign(pixel_->begin(), pixel_->end());
+    pixel_ = std::move(eigene);
 }
 
 Farbe Bild::Pixel(int x, int y) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,31 @@ struct Schrift {
     Farbe farbe = Schwarz;
 };
 
+// A copy shares the pixels of its original until either is drawn on (then the one drawn on
+// takes a copy of its own), so a picture that two screens load costs its memory once. A row
+// pointer from the non-const Zeile stays valid only until the picture is copied.
 class Bild {
 public:
     Bild() = default;
     Bild(int breite, int hoehe, Farbe fuellung = Weiss);
+    Bild(const Bild&) = default;
+    Bild(Bild&&) noexcept = default;
+    // Into pixels of its own and of the same size it copies (no allocation); otherwise it
+    // shares.
+    Bild& operator=(const Bild& anderes);
+    Bild& operator=(Bild&&) noexcept = default;
 
     int Breite() const { return breite_; }
     int Hoehe() const { return hoehe_; }
     bool Leer() const { return breite_ == 0 || hoehe_ == 0; }
     std::size_t Zeilenlaenge() const { return static_cast<std::size_t>(breite_) * 3; }
     std::uint8_t* Zeile(int y) {
-        return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge();
+        if (pixel_.use_count() > 1)
+            Eigene();
+        return Anfang() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
     const std::uint8_t* Zeile(int y) const {
-        return pixel_.data() + static_cast<std::size_t>(y) * Zeilenlaenge();
+        return Anfang() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
     Farbe Pixel(int x, int y) const;
     void SetzePixel(int x, int y, Farbe f);
@@ -65,12 +77,19 @@ public:
     void FrischerZeichenzustand();
 
     friend bool operator==(const Bild& a, const Bild& b) {
-        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.pixel_ == b.pixel_;
+        if (a.breite_ != b.breite_ || a.hoehe_ != b.hoehe_)
+            return false;
+        if (a.pixel_ == b.pixel_ || a.Leer())
+            return true;
+        return *a.pixel_ == *b.pixel_;
     }
 
 private:
+    void Eigene();  // a copy of the shared pixels of its own
+    std::uint8_t* Anfang() const { return pixel_ ? pixel_->data() : nullptr; }
+
     int breite_ = 0, hoehe_ = 0;
-    std::vector<std::uint8_t> pixel_;
+    std::shared_ptr<std::vector<std::uint8_t>> pixel_;
 };
 
 // Copies, ANDs or XORs the rectangle (sx, sy, breite, hoehe) of quelle onto ziel at (x, y),

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Bild.h"
@@ -207,6 +209,63 @@ bool LadeDirekt(Bild& neu, SDL_RWops* rw) {
     return true;
 }
 
+// The picture last read from a file, with the file's size and a checksum of its bytes: a
+// second read of the same content (both side screens read the sand) shares its pixels
+// instead of decoding it again into memory of its own. The checksum, not the file's times,
+// decides: a file rewritten within one tick of the clock keeps its times.
+struct ZuletztGelesen {
+    std::string datei;
+    off_t groesse = -1;
+    std::uint64_t summe = 0;
+    Bild bild;
+};
+
+// A checksum of the whole file, read beside the stream's own position; false when the file
+// cannot be read to its end.
+bool Pruefsumme(int fd, off_t groesse, std::uint64_t& summe) {
+    std::uint64_t h = 0x243F6A8885A308D3ULL ^ static_cast<std::uint64_t>(groesse);
+    unsigned char puffer[1 << 16];
+    off_t stelle = 0;
+    while (stelle < groesse) {
+        const ssize_t n = ::pread(fd, puffer, sizeof puffer, stelle);
+        if (n <= 0)
+            return false;
+        ssize_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, puffer + i, 8);
+            h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i)
+            h = (h ^ puffer[i]) * 0x100000001B3ULL;
+        stelle += n;
+    }
+    summe = h;
+    return true;
+}
+
+std::mutex& GelesenSperre() {
+    static std::mutex m;
+    return m;
+}
+
+ZuletztGelesen& Gelesen() {
+    static auto* zuletzt = new ZuletztGelesen;  // never destroyed, like the font caches
+    return *zuletzt;
+}
+
+// Only the raster is replaced; pen, brush and font belong to the caller's drawing.
+void SetzeRaster(Bild& ziel, Bild neu) {
+    const Stift stift = ziel.stift;
+    const Pinsel pinsel = ziel.pinsel;
+    const Schrift schrift = ziel.schrift;
+    ziel = std::move(neu);
+    ziel.stift = stift;
+    ziel.pinsel = pinsel;
+    ziel.schrift = schrift;
+}
+
 struct RwZu {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
@@ -244,14 +303,7 @@ void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
         }
 #endif
     }
-    // Only the raster is replaced; pen, brush and font belong to the caller's drawing.
-    const Stift stift = ziel.stift;
-    const Pinsel pinsel = ziel.pinsel;
-    const Schrift schrift = ziel.schrift;
-    ziel = std::move(neu);
-    ziel.stift = stift;
-    ziel.pinsel = pinsel;
-    ziel.schrift = schrift;
+    SetzeRaster(ziel, std::move(neu));
 }
 
 }  // namespace
@@ -267,12 +319,33 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
         }
         throw NichtZuOeffnen(datei);
     }
+    struct stat st {};
+    std::uint64_t summe = 0;
+    const bool bekannt = ::fstat(fd, &st) == 0 && Pruefsumme(fd, st.st_size, summe);
+    if (bekannt) {
+        std::lock_guard<std::mutex> lock(GelesenSperre());
+        const ZuletztGelesen& z = Gelesen();
+        if (z.datei == datei && z.groesse == st.st_size && z.summe == summe) {
+            std::fclose(f);
+            SetzeRaster(ziel, z.bild);
+            return;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
     if (!rw) {
         std::fclose(f);
         throw NichtZuOeffnen(datei);
     }
     LadeAus(ziel, rw);
+    if (bekannt) {
+        std::lock_guard<std::mutex> lock(GelesenSperre());
+        ZuletztGelesen& z = Gelesen();
+        z.datei = datei;
+        z.groesse = st.st_size;
+        z.summe = summe;
+        z.bild = Bild();
+        z.bild = ziel;  // shares the pixels just read
+    }
 }
 
 void LadeBMP(Bild& ziel, const unsigned char* daten, std::size_t groesse) {

@@ -33,6 +33,7 @@ Element::Element(Fenster& f, std::string n, int l, int o, int b, int h)
 
 Bild& Bildelement::Leinwand() {
     VorDemZeigen();
+    leinwandAusstehend_ = false;
     if (bild.Leer()) {
         Bild neu(std::max(breite, 0), std::max(hoehe, 0), Weiss);
         // Keep the drawing state a screen may have set up before anything was drawn.
@@ -44,8 +45,18 @@ Bild& Bildelement::Leinwand() {
     return bild;
 }
 
+void Bildelement::LeinwandSpaeter() {
+    leinwandAusstehend_ = bild.Leer();
+}
+
+void Bildelement::Leere() {
+    bild = Bild();
+    leinwandAusstehend_ = false;
+}
+
 void Bildelement::Lade(const std::string& pfad) {
     LadeBMP(bild, pfad);
+    leinwandAusstehend_ = false;
     if (autoGroesse) {
         breite = bild.Breite();
         hoehe = bild.Hoehe();
@@ -54,6 +65,7 @@ void Bildelement::Lade(const std::string& pfad) {
 
 void Bildelement::Lade(const unsigned char* daten, std::size_t groesse) {
     LadeBMP(bild, daten, groesse);
+    leinwandAusstehend_ = false;
     if (autoGroesse) {
         breite = bild.Breite();
         hoehe = bild.Hoehe();
@@ -76,13 +88,24 @@ void Bildelement::VorDemZeigen() {
     }
 }
 
+const Bild* Bildelement::DecktAlles() const {
+    const bool ganz = !transparent && links == 0 && oben == 0 && breite >= BildschirmBreite &&
+                      hoehe >= BildschirmHoehe && bild.Breite() == BildschirmBreite &&
+                      bild.Hoehe() == BildschirmHoehe;
+    return ganz ? &bild : nullptr;
+}
+
 void Bildelement::Neuzeichnen() {
     fenster.app.Neuzeichnen();
 }
 
 void Bildelement::Zeichne(Bild& ziel) const {
-    if (bild.Leer())
+    if (bild.Leer()) {
+        if (leinwandAusstehend_)
+            Fuelle(ziel, links, oben, links + std::max(breite, 0), oben + std::max(hoehe, 0),
+                   Weiss);
         return;
+    }
     // The visible part: the picture clipped to the control, then to the frame.
     const int x0 = std::max(links, 0), y0 = std::max(oben, 0);
     const int x1 = std::min({links + std::min(breite, bild.Breite()), ziel.Breite()});
@@ -307,6 +330,14 @@ Element* Fenster::ElementBei(int x, int y) const {
     for (auto it = elemente_.rbegin(); it != elemente_.rend(); ++it) {
         if ((*it)->sichtbar && (*it)->Enthaelt(x, y))
             return it->get();
+    }
+    return nullptr;
+}
+
+const Bild* Fenster::Deckbild() const {
+    for (auto it = elemente_.rbegin(); it != elemente_.rend(); ++it) {
+        if ((*it)->sichtbar && !(*it)->ZeichnetNie())
+            return (*it)->DecktAlles();
     }
     return nullptr;
 }
@@ -560,7 +591,16 @@ Bild Anwendung::Zusammensetzen() const {
 }
 
 void Anwendung::Neuzeichnen() {
-    // One frame buffer for the whole run: a present is frequent, an allocation needless.
+    // A screen that is one whole picture (the title, the board) is presented as it is: no
+    // frame of its own to fill, and no memory for one.
+    const Fenster* vorn = Vorderstes();
+    if (const Bild* ganz = vorn ? vorn->Deckbild() : nullptr) {
+        bildPuffer_ = Bild();
+        backend.Praesentiere(*ganz);
+        return;
+    }
+    // Otherwise one frame buffer while such screens are shown: a present is frequent, an
+    // allocation needless.
     ZusammensetzenIn(bildPuffer_);
     backend.Praesentiere(bildPuffer_);
 }

@@ -45,6 +45,11 @@ public:
     virtual void Zeichne(Bild& ziel) const = 0;  // into the screen's 640x480 frame
     // Called when its screen is about to be shown, before the screen's show handler.
     virtual void VorDemZeigen() {}
+    // True for controls that never draw anything (hot spots, the hidden push buttons).
+    virtual bool ZeichnetNie() const { return false; }
+    // The picture this control shows over the whole 640x480 frame, opaque and unclipped;
+    // nullptr for any other control.
+    virtual const Bild* DecktAlles() const { return nullptr; }
 };
 
 // A picture control: shows its picture unscaled at its top-left corner, clipped to its size.
@@ -58,6 +63,12 @@ public:
     // The picture to draw on; one that has never held anything becomes blank white of the
     // control's size.
     Bild& Leinwand();
+    // For a picture that is drawn on only later: until then the control shows the blank white
+    // that Leinwand would make, without its memory. The drawing state set on bild meanwhile is
+    // kept.
+    void LeinwandSpaeter();
+    // Empties the picture: nothing shows where the control stands.
+    void Leere();
     // Loads a BMP file into the picture (LadeBMP); on failure nothing changes.
     void Lade(const std::string& pfad);
     void Lade(const unsigned char* daten, std::size_t groesse);
@@ -69,8 +80,10 @@ public:
     void Neuzeichnen();
     void Zeichne(Bild& ziel) const override;
     void VorDemZeigen() override;
+    const Bild* DecktAlles() const override;
 
 private:
+    bool leinwandAusstehend_ = false;            // shows blank white, made on first use
     const unsigned char* ausstehend_ = nullptr;  // the carried picture not yet decoded
     std::size_t ausstehendGroesse_ = 0;
 };
@@ -80,6 +93,7 @@ class Hotspot : public Element {
 public:
     using Element::Element;
     void Zeichne(Bild&) const override {}
+    bool ZeichnetNie() const override { return true; }
 };
 
 enum class Ausrichtung { Links, Zentriert };
@@ -109,12 +123,14 @@ public:
     using Element::Element;
     std::string beschriftung;
     void Zeichne(Bild&) const override {}
+    bool ZeichnetNie() const override { return true; }
 };
 class Memo : public Element {
 public:
     using Element::Element;
     std::vector<std::string> zeilen;
     void Zeichne(Bild&) const override {}
+    bool ZeichnetNie() const override { return true; }
 };
 
 // A window-message timer: ticks between input events on the program's thread.
@@ -171,6 +187,9 @@ public:
 
     Element* ElementBei(int x, int y) const;  // topmost visible control at a screen point
     void Zeichne(Bild& ziel) const;           // background, then the visible controls
+    // The picture that is this screen's whole frame when its topmost drawing control covers
+    // everything with it (then Zeichne would give exactly that picture); otherwise nullptr.
+    const Bild* Deckbild() const;
     const std::vector<std::unique_ptr<Element>>& Elemente() const { return elemente_; }
 
 private:

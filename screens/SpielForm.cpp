@@ -75,7 +75,9 @@ TSpielForm::TSpielForm(screens::Programm& p)
 }
 
 void TSpielForm::FormCreate() {
-    platform::Bild& brett = Spielfeld.Leinwand();
+    // The blank board is made when the board is first drawn, not at start-up.
+    Spielfeld.LeinwandSpaeter();
+    platform::Bild& brett = Spielfeld.bild;
     brett.pinsel.klar = true;
     brett.stift.farbe = platform::Rot;
 }
@@ -121,12 +123,12 @@ void TSpielForm::Button1Click() {
 }
 
 void TSpielForm::Button2Click() {
-    Spielfeld.bild = platform::Bild();
+    Spielfeld.Leere();
     ZeichneFeld();
 }
 
 void TSpielForm::Button3Click() {
-    Spielfeld.bild = platform::Bild();
+    Spielfeld.Leere();
 }
 
 void TSpielForm::Timer1Timer() {
@@ -155,7 +157,7 @@ void TSpielForm::StarteTimer() {
 
 void TSpielForm::ZeichneFeld() {
     display::ZeichneFeld(
-        Spielfeld.bild, p_.spiel,
+        Spielfeld.Leinwand(), p_.spiel,
         display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild, Blanko.bild,
                              BlankoMaske.bild, Steine.bild, Zahlen.bild, ZahlenMaske.bild});
 }

@@ -1,4 +1,6 @@
 // The program's entry: the command line, the SDL backend, the application object, the loop.
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "shell/Optionen.h"
 
 int main(int argc, char** argv) {
+    // One heap for all threads: the few helper threads allocate little, and what the start-up
+    // thread frees (the font lookup's working memory) is then used again instead of staying
+    // resident in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
     const shell::Optionen optionen =
         shell::LiesOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (optionen.aktion) {
