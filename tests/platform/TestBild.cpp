@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bild.h"
@@ -287,6 +288,40 @@ TEST(Bild, NeuesBildUndZeichenzustand) {
     EXPECT_FALSE(b.pinsel.klar);
     EXPECT_EQ(b.pinsel.farbe, platform::Weiss);
     EXPECT_TRUE(Bild().Leer());
+}
+
+}  // namespace
+
+namespace {
+
+// A copy shares the pixels until one side is drawn on; only that side then changes.
+TEST(Bild, KopieTeiltBisEineSeiteGezeichnetWird) {
+    Bild a(4, 3, platform::Rot);
+    const Bild b = a;
+    EXPECT_EQ(std::as_const(a).Zeile(0), b.Zeile(0));
+    a.SetzePixel(1, 1, platform::Blau);
+    EXPECT_EQ(a.Pixel(1, 1), platform::Blau);
+    EXPECT_EQ(b.Pixel(1, 1), platform::Rot);
+
+    Bild c = b;
+    platform::Fuelle(c, 0, 0, 4, 3, platform::Weiss);
+    platform::Uebertrage(c, 0, 0, 2, 2, b, 0, 0, Transfer::Xor);
+    EXPECT_EQ(b, Bild(4, 3, platform::Rot));
+    EXPECT_EQ(c.Pixel(0, 0), (Farbe{0, 255, 255}));
+}
+
+// The board is redrawn from its background on every press: assigning a picture of the same
+// size to one with pixels of its own copies into them instead of taking new memory, and the
+// two stay apart.
+TEST(Bild, ZuweisungInEigeneGleichGrossePixel) {
+    const Bild hg(4, 3, platform::Rot);
+    Bild brett(4, 3, platform::Weiss);
+    const std::uint8_t* vorher = std::as_const(brett).Zeile(0);
+    brett = hg;
+    EXPECT_EQ(std::as_const(brett).Zeile(0), vorher);
+    EXPECT_EQ(brett, hg);
+    brett.SetzePixel(0, 0, platform::Blau);
+    EXPECT_EQ(hg.Pixel(0, 0), platform::Rot);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // BMP loading and saving: depths, row orders, the exact error texts, forged headers, and a
 // picture that survives a failed load. The bitmaps are built byte by byte here.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bild.h"
@@ -133,6 +135,32 @@ TEST(LadeBMP, NameOhneRuecksichtAufGrossschreibung) {
     Bild b;
     platform::LadeBMP(b, dir + "steine1.bmp");
     PruefeSechs(b);
+}
+
+// Two screens read the same file: the second read shares the first one's raster, and drawing on
+// one leaves the other as read. Rewritten with other bytes of the same size and the same times,
+// the file is read anew.
+TEST(LadeBMP, GleicheBytesTeilenEinRaster) {
+    const std::string pfad = testhilfe::NeuesVerzeichnis() + "sand.bmp";
+    Bytes datei = Tiefenfaelle()[2].datei;
+    Schreibe(pfad, datei);
+    Bild erstes, zweites;
+    platform::LadeBMP(erstes, pfad);
+    platform::LadeBMP(zweites, pfad);
+    EXPECT_EQ(std::as_const(erstes).Zeile(0), std::as_const(zweites).Zeile(0));
+    erstes.SetzePixel(0, 0, platform::Weiss);
+    PruefeSechs(zweites);
+
+    struct stat vorher {};
+    ASSERT_EQ(::stat(pfad.c_str(), &vorher), 0);
+    datei[Lies32(datei, 10)] ^= 0xFF;  // the blue of the bottom row's first pixel
+    Schreibe(pfad, datei);
+    const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+    Bild drittes;
+    platform::LadeBMP(drittes, pfad);
+    EXPECT_EQ(drittes.Pixel(0, 1), (Farbe{D.r, D.g, static_cast<std::uint8_t>(D.b ^ 0xFF)}));
+    EXPECT_EQ(drittes.Pixel(1, 0), B);
 }
 
 // Pen, brush and font are the caller's drawing state; a load replaces only the raster.

@@ -148,6 +148,65 @@ TEST_F(Komposition, CanvasOfANeverLoadedPictureIsBlankWhiteOfTheControlsSize) {
     EXPECT_EQ(h.Bildschirm().Pixel(3, 3), Rot) << "repainting presents at once";
 }
 
+// A board drawn only later shows as the blank white canvas it would get, and gets it with the
+// drawing state set up meanwhile on its first drawing; emptied, it shows nothing.
+TEST_F(Komposition, CanvasMadeLaterShowsBlankWhiteUntilThen) {
+    Bildelement& el = f.Neu<Bildelement>("Spielfeld", 0, 0, 40, 30);
+    el.LeinwandSpaeter();
+    el.bild.pinsel.klar = true;
+    EXPECT_TRUE(el.bild.Leer());
+    const Bild vorher = Rahmen();
+    PruefeFlaeche(vorher, 0, 0, 40, 30, [](int, int) { return Weiss; });
+    EXPECT_EQ(vorher.Pixel(40, 0), Systemfarbe);
+
+    Bild& leinwand = el.Leinwand();
+    EXPECT_BILD_EQ(leinwand, Bild(40, 30, Weiss));
+    EXPECT_TRUE(leinwand.pinsel.klar);
+    EXPECT_BILD_EQ(Rahmen(), vorher);
+
+    el.Leere();
+    EXPECT_EQ(Rahmen().Pixel(0, 0), Systemfarbe);
+}
+
+// A screen whose topmost drawing control is one opaque 640x480 picture at the origin is
+// presented as that picture, without a composed frame; controls that draw nothing may lie
+// above it. Anything else goes through the composed frame. The screen looks the same either
+// way.
+TEST_F(Komposition, WholePictureScreenIsPresentedAsThePicture) {
+    Bildelement& bild = f.Neu<Bildelement>("Image1", 0, 0, 640, 480);
+    bild.bild = Bild(640, 480, Gruen);
+    bild.bild.SetzePixel(639, 479, Rot);
+    f.Neu<Hotspot>("Shape1", 10, 10, 50, 50);
+    Textelement& text = f.Neu<Textelement>("Label1", 20, 20, 100, 20);
+    text.sichtbar = false;
+    app.Zeige(f);
+    EXPECT_EQ(f.Deckbild(), &bild.bild);
+    app.Neuzeichnen();
+    EXPECT_BILD_EQ(h.Bildschirm(), app.Zusammensetzen());
+
+    struct Fall {
+        const char* was;
+        std::function<void()> aendere;
+    };
+    const Fall faelle[] = {
+        {"a visible label above", [&] { text.sichtbar = true; }},
+        {"a transparent picture", [&] { bild.transparent = true; }},
+        {"a picture smaller than the frame", [&] { bild.bild = Bild(639, 480, Gruen); }},
+        {"a control off the origin", [&] { bild.links = 1; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        text.sichtbar = false;
+        bild.transparent = false;
+        bild.links = 0;
+        bild.bild = Bild(640, 480, Gruen);
+        fall.aendere();
+        EXPECT_EQ(f.Deckbild(), nullptr);
+        app.Neuzeichnen();
+        EXPECT_BILD_EQ(h.Bildschirm(), app.Zusammensetzen());
+    }
+}
+
 TEST_F(Komposition, LoadingTakesThePictureAndOnFailureChangesNothing) {
     const std::string dir = testhilfe::NeuesVerzeichnis();
     Bild datei(7, 5, Blau);

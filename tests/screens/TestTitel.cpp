@@ -7,6 +7,7 @@
 
 #include "platform/Bild.h"
 #include "platform/Dateien.h"
+#include "screens/AuswahlForm.h"
 #include "screens/RahmenForm.h"
 #include "screens/TitelForm.h"
 #include "tests/Hilfen.h"
@@ -129,4 +130,19 @@ TEST_F(Sitzung, ZweiStartsLadenDieSteineNeuUndZeigenDieselbeAuswahl) {
     Klaenge klaenge = backend.Klaenge();
     EXPECT_EQ(klaenge.front(), "Start");
     EXPECT_EQ(std::count(klaenge.begin(), klaenge.end(), "Start"), 1);
+}
+
+// The chooser's carried pictures stay in the program file until the chooser is first shown;
+// then they are on screen.
+TEST_F(Sitzung, GetrageneBilderErstBeimErstenZeigen) {
+    Starte();
+    screens::TAuswahlForm& auswahl = *programm->AuswahlForm;
+    EXPECT_TRUE(auswahl.Image10.bild.Leer());
+    EXPECT_TRUE(auswahl.Bilder[1]->bild.Leer());
+    KlickeAuf(assets::titel::Shape2);
+    ASSERT_EQ(Vorne(), "AuswahlForm");
+    ASSERT_FALSE(auswahl.Bilder[1]->bild.Leer());
+    const assets::Platz& platz = assets::auswahl::Bilder[0];
+    EXPECT_EQ(Bildschirm().Pixel(platz.links + 100, platz.oben + 60),
+              auswahl.Bilder[1]->bild.Pixel(100, 60));
 }
