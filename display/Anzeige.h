@@ -42,6 +42,11 @@ void ZeichneGalerie(platform::Bild& ziel, const platform::Bild& blanko,
 // The score as "%5d" in red digits from (100, 5).
 void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::Bild& zahlen,
                    const platform::Bild& zahlenMaske);
+// The same on a cut-out of the board whose top-left corner lies at (dx, dy) of the board.
+void ZeichnePunkte(platform::Bild& ausschnitt, int dx, int dy, std::int32_t punkte,
+                   const platform::Bild& zahlen, const platform::Bild& zahlenMaske);
+// Where the score may draw: x from 100, five glyphs of at most 28 pixels, y from 5.
+inline constexpr int PunkteX = 100, PunkteY = 5, PunkteBreite = 5 * 28;
 
 struct Brettbilder {  // the game screen's hidden pictures
     const platform::Bild& HG;
@@ -57,6 +62,29 @@ struct Brettbilder {  // the game screen's hidden pictures
 // Replaces brett by a copy of HG with a fresh drawing state and draws score, shadows, tiles,
 // mark. After a mark frame the pen stays red and 2 px wide with a clear brush.
 void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbilder& b);
+
+// What the board picture shows as the last drawing left it. A caller that keeps one beside
+// its board picture lets the next drawing redo only the places whose tiles, mark or score
+// changed; the picture comes out exactly as the full drawing above makes it. Whatever else
+// draws on the board picture, or changes a picture it is drawn from, makes the next drawing a
+// full one.
+class BrettStand {
+private:
+    friend void ZeichneFeld(platform::Bild&, const game::SpielUnit&, const Brettbilder&,
+                            BrettStand&);
+    struct Bildstand {
+        const platform::Bild* bild = nullptr;
+        std::uint64_t fassung = 0;
+        bool operator==(const Bildstand&) const = default;
+    };
+    bool gueltig_ = false;
+    game::SpielUnit stand_;
+    Bildstand bilder_[9];  // the board, then the pictures drawn from in Brettbilder's order
+};
+
+// ZeichneFeld, redoing only what changed since the drawing that stand remembers.
+void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbilder& b,
+                 BrettStand& stand);
 
 // What the animation tick needs of the game screen.
 class AnimationsZiel {

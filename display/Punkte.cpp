@@ -21,9 +21,14 @@ constexpr Glyphe Ziffern[10] = {{5, 24, 26},   {36, 12, 14},  {53, 23, 25},  {78
 
 void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::Bild& zahlen,
                    const platform::Bild& zahlenMaske) {
+    ZeichnePunkte(brett, 0, 0, punkte, zahlen, zahlenMaske);
+}
+
+void ZeichnePunkte(platform::Bild& brett, int dx, int dy, std::int32_t punkte,
+                   const platform::Bild& zahlen, const platform::Bild& zahlenMaske) {
     char text[16];
     std::snprintf(text, sizeof text, "%5d", static_cast<int>(punkte));
-    int x = 100;
+    int x = PunkteX - dx;
     for (const char* c = text; *c != '\0'; ++c) {
         const Glyphe* g = nullptr;
         if (*c == ' ')
@@ -32,7 +37,8 @@ void ZeichnePunkte(platform::Bild& brett, std::int32_t punkte, const platform::B
             g = &Ziffern[*c - '0'];
         if (g == nullptr)
             continue;  // a minus sign draws nothing and does not move
-        ZeichneMaskiert(brett, x, 5, g->breite, ZahlenHoehe, zahlenMaske, zahlen, g->sx, 0);
+        ZeichneMaskiert(brett, x, PunkteY - dy, g->breite, ZahlenHoehe, zahlenMaske, zahlen, g->sx,
+                        0);
         x += g->vorschub;
     }
 }

@@ -49,6 +49,18 @@ Bild& Bild::operator=(const Bild& anderes) {
     }
     breite_ = anderes.breite_;
     hoehe_ = anderes.hoehe_;
+    ++fassung_;
+    return *this;
+}
+
+Bild& Bild::operator=(Bild&& anderes) noexcept {
+    stift = anderes.stift;
+    pinsel = anderes.pinsel;
+    schrift = anderes.schrift;
+    breite_ = anderes.breite_;
+    hoehe_ = anderes.hoehe_;
+    pixel_ = std::move(anderes.pixel_);
+    ++fassung_;
     return *this;
 }
 

@@ -52,7 +52,7 @@ public:
     // Into pixels of its own and of the same size it copies (no allocation); otherwise it
     // shares.
     Bild& operator=(const Bild& anderes);
-    Bild& operator=(Bild&&) noexcept = default;
+    Bild& operator=(Bild&& anderes) noexcept;
 
     int Breite() const { return breite_; }
     int Hoehe() const { return hoehe_; }
@@ -61,11 +61,15 @@ public:
     std::uint8_t* Zeile(int y) {
         if (pixel_.use_count() > 1)
             Eigene();
+        ++fassung_;
         return Anfang() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
     const std::uint8_t* Zeile(int y) const {
         return Anfang() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
+    // Counts every chance this picture's pixels had to change (a writable row handed out, an
+    // assignment): equal counts of the same picture mean equal pixels.
+    std::uint64_t Fassung() const { return fassung_; }
     Farbe Pixel(int x, int y) const;
     void SetzePixel(int x, int y, Farbe f);
 
@@ -89,6 +93,7 @@ private:
     std::uint8_t* Anfang() const { return pixel_ ? pixel_->data() : nullptr; }
 
     int breite_ = 0, hoehe_ = 0;
+    std::uint64_t fassung_ = 0;
     std::shared_ptr<std::vector<std::uint8_t>> pixel_;
 };
 

@@ -159,7 +159,8 @@ void TSpielForm::ZeichneFeld() {
     display::ZeichneFeld(
         Spielfeld.Leinwand(), p_.spiel,
         display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild, Blanko.bild,
-                             BlankoMaske.bild, Steine.bild, Zahlen.bild, ZahlenMaske.bild});
+                             BlankoMaske.bild, Steine.bild, Zahlen.bild, ZahlenMaske.bild},
+        brettStand_);
 }
 
 void TSpielForm::SetzeLabel1(const std::string& text) {

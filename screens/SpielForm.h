@@ -75,6 +75,8 @@ public:
 
 private:
     Programm& p_;
+    // What the board picture shows, so that a press redraws only the tiles it changed.
+    display::BrettStand brettStand_;
 };
 
 }  // namespace screens

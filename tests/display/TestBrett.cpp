@@ -2,6 +2,8 @@
 // on the lowest and the highest layer, the order of the passes and the mark frame.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "display/Anzeige.h"
 #include "tests/Hilfen.h"
 #include "tests/display/Testbilder.h"
@@ -228,6 +230,62 @@ TEST_F(Brett, KleinerHintergrundZeigtDenPassendenAusschnitt) {
         for (int y = 0; y < hoehe; ++y)
             for (int x = 0; x < breite; ++x)
                 ASSERT_EQ(brett.Pixel(x, y), voll.Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// A press redraws only the tiles it changed: over a long random run of tile, mark and score
+// changes on a crowded board, with now and then a stroke drawn on the board by someone else and
+// a changed tile strip, the kept board equals the full redraw after every step, pixels and
+// pen alike.
+TEST_F(Brett, NurGeaendertesNeuGezeichnetGleichtDemGanzen) {
+    std::mt19937 zufall(20261215);
+    auto wuerfel = [&](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    for (int ebene = 1; ebene <= 4; ++ebene)
+        for (int i = 0; i < game::ZellenJeEbene; ++i)
+            s.Feld[ebene - 1][i] = wuerfel(0, 3) ? wuerfel(1, 43) : 0;
+    Bild streifen = steine;
+    const display::Brettbilder mitStreifen{hg,          schatten, schattenMaske, blanko,
+                                           blankoMaske, streifen, zahlen,        zahlenMaske};
+    display::BrettStand stand;
+    Bild kurz, ganz;
+    for (int schritt = 0; schritt < 400; ++schritt) {
+        SCOPED_TRACE(schritt);
+        const int ebene = wuerfel(1, 4), zeile = wuerfel(0, 7), spalte = wuerfel(0, 13);
+        switch (wuerfel(0, 9)) {
+            case 0:
+            case 1:
+            case 2:
+                s.Zelle(ebene, zeile, spalte) = wuerfel(-1, 43);
+                break;
+            case 3:
+            case 4:
+            case 5:
+                s.Gewaehlt = s.Zelle(ebene, zeile, spalte);
+                s.GewEbene = ebene, s.GewZeile = zeile, s.GewSpalte = spalte;
+                break;
+            case 6:
+                s.Gewaehlt = 0;
+                break;
+            case 7:
+                s.Punkte = wuerfel(-20, 99999);
+                break;
+            case 8:
+                if (!kurz.Leer())
+                    kurz.SetzePixel(wuerfel(0, 639), wuerfel(0, 479), platform::Blau);
+                break;
+            default:
+                streifen.SetzePixel(wuerfel(0, streifen.Breite() - 1), 10, platform::Rot);
+                break;
+        }
+        display::ZeichneFeld(kurz, s, mitStreifen, stand);
+        display::ZeichneFeld(ganz, s, mitStreifen);
+        ASSERT_BILD_EQ(kurz, ganz);
+        ASSERT_EQ(kurz.stift.farbe, ganz.stift.farbe);
+        ASSERT_EQ(kurz.stift.breite, ganz.stift.breite);
+        ASSERT_EQ(kurz.pinsel.klar, ganz.pinsel.klar);
+        ASSERT_EQ(kurz.pinsel.farbe, ganz.pinsel.farbe);
     }
 }
 
