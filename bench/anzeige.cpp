@@ -1,11 +1,13 @@
 // Speed of the board redraw on a full board of 144 tiles with the mark drawn, next to a plain
-// memcpy of as many bytes as the redraw's transfers touch; and one animation tick.
+// memcpy of as many bytes as the redraw's transfers touch; the redraw of a press that moves
+// the mark; and one animation tick.
 #include "display/Anzeige.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/SpielUnit.h"
@@ -79,6 +81,36 @@ void BM_ZeichneFeld(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BytesJeRedraw));
 }
 BENCHMARK(BM_ZeichneFeld)->Unit(benchmark::kMicrosecond);
+
+// A press as the game screen draws it: the mark moves between two tiles of the top layer and
+// only their places are drawn again (the board kept with its BrettStand).
+void BM_ZeichneFeldNachDruck(benchmark::State& state) {
+    const Bilder b;
+    const display::Brettbilder bilder = b.Alle();
+    game::SpielUnit s = VollesBrett();
+    const int erster = s.GewSpalte;
+    int zweiter = -1;
+    for (int i = 0; i < game::ZellenJeEbene && zweiter < 0; ++i)
+        if (s.Feld[s.GewEbene - 1][i] > 0 && i != s.GewZeile * game::Spalten + erster)
+            zweiter = i;
+    const int art[2] = {s.Gewaehlt, s.Feld[s.GewEbene - 1][zweiter]};
+    const int zeile[2] = {s.GewZeile, zweiter / game::Spalten};
+    const int spalte[2] = {erster, zweiter % game::Spalten};
+    platform::Bild brett;
+    display::BrettStand stand;
+    display::ZeichneFeld(brett, s, bilder, stand);
+    int welcher = 0;
+    for (auto _ : state) {
+        welcher = 1 - welcher;
+        s.Gewaehlt = art[welcher];
+        s.GewZeile = zeile[welcher];
+        s.GewSpalte = spalte[welcher];
+        display::ZeichneFeld(brett, s, bilder, stand);
+        benchmark::DoNotOptimize(std::as_const(brett).Zeile(0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ZeichneFeldNachDruck)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyGleicheMenge(benchmark::State& state) {
     std::vector<unsigned char> von(BytesJeRedraw, 7), nach(BytesJeRedraw);

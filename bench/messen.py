@@ -404,7 +404,7 @@ def rahmen(schirm):
     return (schirm.breite - 640 * n) // 2, reihen[0], n
 
 
-def messe_klick(bin_dir, breite, hoehe, faktor, klicks=15):
+def messe_klick(bin_dir, breite, hoehe, faktor, klicks=31):
     """On a fresh screen: the game with --skalierung=faktor, title, layout 1, then presses on a
     free tile (marking and unmarking it in turn); ms from the press to the first change of the
     tile's pixels on the screen (where the mark's edge crosses the middle of the face). Returns
@@ -567,6 +567,9 @@ def main():
     zeile("`ZeichneFeld`, full board of 144 tiles with the mark, per redraw (bench_anzeige)",
           f"{zeit(zf)}; memcpy of the same bytes {zeit(mc)}: {zf / mc:.2f}×", "≤ 3× memcpy",
           zf <= 3 * mc)
+    zeile("`ZeichneFeld` after a press that moves the mark between two tiles, only their places "
+          "drawn again (bench_anzeige)", zeit(anzeige["BM_ZeichneFeldNachDruck"]["ms"]), "–",
+          "figure only")
     tick = anzeige["BM_Timer1Timer"]["ms"]
     zeile("One animation tick `Timer1Timer` (bench_anzeige)", zeit(tick), "–", "figure only")
 

@@ -103,6 +103,9 @@ int Aufstieg(const Gesicht& g, float massstab) {
 
 }  // namespace
 
+// The page's fonts come with the program and open in a moment: nothing to start ahead.
+void OeffneSchriftVoraus(const Schrift&) {}
+
 int TextBreite(const Schrift& schrift, const std::string& text) {
     if (text.empty()) {
         return 0;
