@@ -33,6 +33,22 @@ Bild::Bild(int breite, int hoehe, Farbe fuellung) {
     }
 }
 
+Bild::Bild(const Bild& anderes)
+    : stift(anderes.stift),
+      pinsel(anderes.pinsel),
+      schrift(anderes.schrift),
+      breite_(anderes.breite_),
+      hoehe_(anderes.hoehe_),
+      pixel_(anderes.pixel_) {}
+
+Bild::Bild(Bild&& anderes) noexcept
+    : stift(anderes.stift),
+      pinsel(anderes.pinsel),
+      schrift(anderes.schrift),
+      breite_(anderes.breite_),
+      hoehe_(anderes.hoehe_),
+      pixel_(std::move(anderes.pixel_)) {}
+
 Bild& Bild::operator=(const Bild& anderes) {
     if (this == &anderes)
         return *this;
@@ -50,6 +66,8 @@ Bild& Bild::operator=(const Bild& anderes) {
     breite_ = anderes.breite_;
     hoehe_ = anderes.hoehe_;
     ++fassung_;
+    geschriebenVon_ = 0;
+    geschriebenBis_ = INT_MAX;
     return *this;
 }
 
@@ -61,6 +79,8 @@ Bild& Bild::operator=(Bild&& anderes) noexcept {
     hoehe_ = anderes.hoehe_;
     pixel_ = std::move(anderes.pixel_);
     ++fassung_;
+    geschriebenVon_ = 0;
+    geschriebenBis_ = INT_MAX;
     return *this;
 }
 

@@ -2,6 +2,8 @@
 // transfers, outlines, fills, text output and BMP loading. Used by every screen.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,8 +49,8 @@ class Bild {
 public:
     Bild() = default;
     Bild(int breite, int hoehe, Farbe fuellung = Weiss);
-    Bild(const Bild&) = default;
-    Bild(Bild&&) noexcept = default;
+    Bild(const Bild& anderes);
+    Bild(Bild&& anderes) noexcept;
     // Into pixels of its own and of the same size it copies (no allocation); otherwise it
     // shares.
     Bild& operator=(const Bild& anderes);
@@ -62,6 +64,8 @@ public:
         if (pixel_.use_count() > 1)
             Eigene();
         ++fassung_;
+        geschriebenVon_ = std::min(geschriebenVon_, y);
+        geschriebenBis_ = std::max(geschriebenBis_, y);
         return Anfang() + static_cast<std::size_t>(y) * Zeilenlaenge();
     }
     const std::uint8_t* Zeile(int y) const {
@@ -70,6 +74,18 @@ public:
     // Counts every chance this picture's pixels had to change (a writable row handed out, an
     // assignment): equal counts of the same picture mean equal pixels.
     std::uint64_t Fassung() const { return fassung_; }
+    // The rows [von, bis] that may have changed since the last call (all of them for a new or
+    // reassigned picture); von > bis when none may have. For the one caller that presents the
+    // picture and compares it with what it showed.
+    struct Zeilen {
+        int von, bis;
+    };
+    Zeilen NimmGeschriebeneZeilen() const {
+        const Zeilen z{geschriebenVon_, geschriebenBis_};
+        geschriebenVon_ = INT_MAX;
+        geschriebenBis_ = -1;
+        return z;
+    }
     Farbe Pixel(int x, int y) const;
     void SetzePixel(int x, int y, Farbe f);
 
@@ -94,6 +110,7 @@ private:
 
     int breite_ = 0, hoehe_ = 0;
     std::uint64_t fassung_ = 0;
+    mutable int geschriebenVon_ = 0, geschriebenBis_ = INT_MAX;  // every row
     std::shared_ptr<std::vector<std::uint8_t>> pixel_;
 };
 

@@ -22,16 +22,17 @@ int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch) {
     return std::min(wunsch, passt);
 }
 
-std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu) {
+std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von, int bis) {
     std::vector<Bereich> rechtecke;
     if (alt.Breite() != neu.Breite() || alt.Hoehe() != neu.Hoehe()) {
         rechtecke.push_back({0, 0, neu.Breite(), neu.Hoehe()});
         return rechtecke;
     }
     const std::size_t laenge = neu.Zeilenlaenge();
-    for (int band = 0; band < neu.Hoehe(); band += BandHoehe) {
+    const int erste = std::max(von, 0), letzte = std::min(bis, neu.Hoehe() - 1);
+    for (int band = erste / BandHoehe * BandHoehe; band <= letzte; band += BandHoehe) {
         int x0 = neu.Breite(), x1 = -1, y0 = -1, y1 = -1;
-        for (int y = band; y < std::min(band + BandHoehe, neu.Hoehe()); ++y) {
+        for (int y = std::max(band, erste); y < std::min(band + BandHoehe, letzte + 1); ++y) {
             const std::uint8_t* a = alt.Zeile(y);
             const std::uint8_t* n = neu.Zeile(y);
             if (std::memcmp(a, n, laenge) == 0)

@@ -3,6 +3,7 @@
 // Used by the SDL backend; free of SDL so that tests can check it on plain buffers.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,10 @@ inline bool ImBereich(int x, int y, const Bereich& r) {
 int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch);
 
 // The parts where two frames of equal size differ, as few rectangles covering every changed
-// pixel and little else; none for equal frames.
-std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu);
+// pixel and little else; none for equal frames. Only rows von to bis are looked at: the caller
+// knows the others to be equal.
+std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von = 0,
+                                         int bis = INT_MAX);
 
 // A window coordinate as a frame coordinate: points left of or above the frame give negative
 // values, so a press on the black border never lands on the frame's edge.

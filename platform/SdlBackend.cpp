@@ -272,8 +272,14 @@ public:
     void Praesentiere(const Bild& bild) override {
         if (bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe)
             return;
+        // Only rows written since this picture was last shown can differ from it.
+        Bild::Zeilen geschrieben = bild.NimmGeschriebeneZeilen();
+        if (&bild != zuletzt_)
+            geschrieben = {0, BildschirmHoehe - 1};
+        zuletzt_ = &bild;
         if (!ganzNoetig_) {
-            const std::vector<Bereich> rechtecke = GeaenderteRechtecke(bild_, bild);
+            const std::vector<Bereich> rechtecke =
+                GeaenderteRechtecke(bild_, bild, geschrieben.von, geschrieben.bis);
             if (!rechtecke.empty()) {
                 for (const Bereich& r : rechtecke) {
                     for (int y = r.y; y < r.y + r.hoehe; ++y)
@@ -620,6 +626,7 @@ private:
     bool schluckeEingabe_ = false;
     bool mausGesehen_ = false;  // SDL has reported the pointer over the window
     Bild bild_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame on screen
+    const Bild* zuletzt_ = nullptr;                          // the picture it was taken from
     std::vector<SDL_Rect> teile_;
 #ifdef MAHJONG_STARTZEIT
     bool erstesBild_ = false;

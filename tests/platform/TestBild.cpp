@@ -324,4 +324,21 @@ TEST(Bild, ZuweisungInEigeneGleichGrossePixel) {
     EXPECT_EQ(hg.Pixel(0, 0), platform::Rot);
 }
 
+// The rows that may have changed since they were last taken: all of a new or reassigned
+// picture, then exactly those handed out writable.
+TEST(Bild, GeschriebeneZeilen) {
+    Bild a(8, 20, platform::Rot);
+    EXPECT_EQ(a.NimmGeschriebeneZeilen().von, 0);
+    const Bild::Zeilen leer = a.NimmGeschriebeneZeilen();
+    EXPECT_GT(leer.von, leer.bis);
+    platform::Uebertrage(a, 2, 5, 3, 5, Bild(8, 20, platform::Blau), 0, 0, Transfer::Kopieren);
+    const Bild::Zeilen z = a.NimmGeschriebeneZeilen();
+    EXPECT_EQ(z.von, 5);
+    EXPECT_EQ(z.bis, 9);
+    a = Bild(8, 20, platform::Weiss);
+    const Bild::Zeilen alle = a.NimmGeschriebeneZeilen();
+    EXPECT_LE(alle.von, 0);
+    EXPECT_GE(alle.bis, 19);
+}
+
 }  // namespace

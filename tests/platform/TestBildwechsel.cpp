@@ -68,12 +68,15 @@ TEST(Bildwechsel, ChangedRectanglesCoverEveryChangedPixelAndLittleMore) {
         SCOPED_TRACE(f.name);
         const Bild alt(640, 480, Farbe{1, 2, 3});
         Bild neu = alt;
+        neu.NimmGeschriebeneZeilen();  // shown: from here on only the rows written count
         for (const Bereich& r : f.aenderungen) {
             for (int y = r.y; y < r.y + r.hoehe; ++y)
                 for (int x = r.x; x < r.x + r.breite; ++x)
                     neu.SetzePixel(x, y, Farbe{1, 2, 4});  // one channel differs by one
         }
-        const std::vector<Bereich> gefunden = GeaenderteRechtecke(alt, neu);
+        const Bild::Zeilen geschrieben = neu.NimmGeschriebeneZeilen();
+        const std::vector<Bereich> gefunden =
+            GeaenderteRechtecke(alt, neu, geschrieben.von, geschrieben.bis);
         int flaeche = 0;
         for (const Bereich& r : gefunden) {
             EXPECT_GE(r.x, 0);
