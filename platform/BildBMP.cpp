@@ -76,6 +76,7 @@ SDL_RWops* SDL_RWFromConstMem(const void* daten, int groesse) {
 constexpr long long MaxKante = 16384;
 constexpr long long MaxPixel = 64LL * 1024 * 1024;
 constexpr long long MaxPixelLauflaenge = 4LL * 1024 * 1024;
+constexpr off_t MaxGeteilt = 16 * 1024 * 1024;  // bytes of a file whose read may be shared
 
 Fehler NichtZuOeffnen(const std::string& pfad) {
     return Fehler("Datei " + pfad +
@@ -321,7 +322,10 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
     }
     struct stat st {};
     std::uint64_t summe = 0;
-    const bool bekannt = ::fstat(fd, &st) == 0 && Pruefsumme(fd, st.st_size, summe);
+    // Only files of the size of the game's pictures are summed: a giant file is not read
+    // twice over.
+    const bool bekannt =
+        ::fstat(fd, &st) == 0 && st.st_size <= MaxGeteilt && Pruefsumme(fd, st.st_size, summe);
     if (bekannt) {
         std::lock_guard<std::mutex> lock(GelesenSperre());
         const ZuletztGelesen& z = Gelesen();

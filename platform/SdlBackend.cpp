@@ -221,6 +221,7 @@ public:
         }
         SetzeSymbol(fenster_);
         grundSchwarz_ = ZeigeMitSchwarzemGrund(fenster_);
+        zeigenAusstehend_ = grundSchwarz_;
         if (!grundSchwarz_)
             SDL_ShowWindow(fenster_);
         // The window's own surface where the system has one (X11, where it is made at the
@@ -298,8 +299,10 @@ public:
             std::fprintf(stderr, "erstes-bild %lld\n", MsSeitProzessstart());
         }
 #endif
-        if (grundSchwarz_ && !(SDL_GetWindowFlags(fenster_) & SDL_WINDOW_SHOWN))
+        if (zeigenAusstehend_) {
+            zeigenAusstehend_ = false;
             SDL_ShowWindow(fenster_);  // mapped already: SDL only takes note
+        }
         if (vollbildAusstehend_) {
             vollbildAusstehend_ = false;
             SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -622,7 +625,8 @@ private:
     int flaechenBreite_ = 0, flaechenHoehe_ = 0;  // the surface the last full present filled
     bool vollbildAusstehend_ = false;             // borderless until the first frame stands
     bool ganzNoetig_ = true;                      // nothing presented yet
-    bool grundSchwarz_ = false;  // the display paints the margins (see ZeigeMitSchwarzemGrund)
+    bool grundSchwarz_ = false;      // the display paints the margins (see ZeigeMitSchwarzemGrund)
+    bool zeigenAusstehend_ = false;  // mapped behind SDL's back; SDL learns at the first frame
     bool schluckeEingabe_ = false;
     bool mausGesehen_ = false;  // SDL has reported the pointer over the window
     Bild bild_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame on screen

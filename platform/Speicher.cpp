@@ -12,6 +12,9 @@ namespace platform {
 
 void LegeSeitenAn(void* anfang, std::size_t laenge) {
 #if !defined(__EMSCRIPTEN__) && defined(MADV_POPULATE_WRITE)
+    // Smaller blocks come from pages the heap already holds: not worth a system call.
+    if (laenge < 128 * 1024)
+        return;
     static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     // Only pages wholly inside: the partial ones at the ends may belong to other data.
     const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);

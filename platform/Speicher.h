@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Asks the system to back the whole pages within [anfang, anfang + laenge) now, writable.
+// Asks the system to back the whole pages within [anfang, anfang + laenge) now, writable (for
+// blocks of 128 KiB and more).
 // Only a hint: where the system cannot, the pages come in on first touch as before.
 void LegeSeitenAn(void* anfang, std::size_t laenge);
 
