@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "bench/Messhilfen.h"
@@ -37,16 +38,16 @@ double Starte(Klang& k, const std::string& pfad) {
     return static_cast<double>(k.Beobachte().verzugNs) * 1e-9;
 }
 
-void BM_KlangNachPause(benchmark::State& state) {
+// Times, per iteration, the cue that einsatz plays on a fresh worker over a copy of the data.
+void MissEinsatz(benchmark::State& state,
+                 const std::function<double(Klang&, const std::string& pfad)>& einsatz) {
     setenv("SDL_AUDIODRIVER",
            std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
     const std::string pfad = messhilfe::KopiereDaten();
     Klang k;
     k.Freigeben();
     for (auto _ : state) {
-        const double t = WarteBis(k, [](const Klang::Stand& s) { return !s.geraetOffen; })
-                             ? Starte(k, pfad + "Klick.WAV")
-                             : -1;
+        const double t = einsatz(k, pfad);
         if (t < 0) {
             state.SkipWithError("the cue did not start");
             break;
@@ -55,24 +56,21 @@ void BM_KlangNachPause(benchmark::State& state) {
     }
     messhilfe::LoescheVerzeichnis(pfad);
 }
+
+void BM_KlangNachPause(benchmark::State& state) {
+    MissEinsatz(state, [](Klang& k, const std::string& pfad) {
+        return WarteBis(k, [](const Klang::Stand& s) { return !s.geraetOffen; })
+                   ? Starte(k, pfad + "Klick.WAV")
+                   : -1;
+    });
+}
 BENCHMARK(BM_KlangNachPause)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_KlangGeraetOffen(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER",
-           std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
-    const std::string pfad = messhilfe::KopiereDaten();
-    Klang k;
-    k.Freigeben();
-    for (auto _ : state) {
+    MissEinsatz(state, [](Klang& k, const std::string& pfad) {
         // The long jingle keeps the device open; the click cuts it short.
-        const double t = Starte(k, pfad + "Start.WAV") >= 0 ? Starte(k, pfad + "Klick.WAV") : -1;
-        if (t < 0) {
-            state.SkipWithError("the cue did not start");
-            break;
-        }
-        state.SetIterationTime(t);
-    }
-    messhilfe::LoescheVerzeichnis(pfad);
+        return Starte(k, pfad + "Start.WAV") >= 0 ? Starte(k, pfad + "Klick.WAV") : -1;
+    });
 }
 BENCHMARK(BM_KlangGeraetOffen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -75,15 +75,13 @@ void ZeichneInhalt(platform::Bild& ziel, int dx, int dy, const game::SpielUnit& 
     }
 }
 
+// Only the cell the choice names can carry the mark.
 bool HatMarke(const game::SpielUnit& s) {
-    for (int ebene = 1; ebene <= game::Ebenen; ++ebene)
-        for (int zeile = 0; zeile < game::Zeilen; ++zeile)
-            for (int spalte = 0; spalte < game::Spalten; ++spalte) {
-                const int art = s.Zelle(ebene, zeile, spalte);
-                if (art > 0 && IstMarkiert(s, art, ebene, zeile, spalte))
-                    return true;
-            }
-    return false;
+    const bool imFeld = s.GewEbene >= 1 && s.GewEbene <= game::Ebenen && s.GewZeile >= 0 &&
+                        s.GewZeile < game::Zeilen && s.GewSpalte >= 0 &&
+                        s.GewSpalte < game::Spalten;
+    return imFeld && IstMarkiert(s, s.Zelle(s.GewEbene, s.GewZeile, s.GewSpalte), s.GewEbene,
+                                 s.GewZeile, s.GewSpalte);
 }
 
 }  // namespace
@@ -136,8 +134,6 @@ void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbil
                                  platform::Transfer::Kopieren);
         }
         // The drawing state as the full drawing leaves it.
-        brett.stift = b.HG.stift;
-        brett.pinsel = b.HG.pinsel;
         brett.schrift = b.HG.schrift;
         brett.FrischerZeichenzustand();
         if (HatMarke(s)) {

@@ -3,8 +3,6 @@
 // once the cue has played out. Cues are converted once and read again when their file changes.
 #include "platform/Klang.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Dateien.h"
+#include "platform/Faden.h"
 
 namespace platform {
 
@@ -96,13 +95,7 @@ void Klang::Freigeben() {
     std::lock_guard<std::mutex> l(m_);
     if (freigegeben_.exchange(true))
         return;
-    // Signals stay the main thread's: SDL turns SIGTERM and SIGINT into a quit event, which only
-    // a signal landing on the main thread wakes it for. The worker inherits a full block.
-    sigset_t alle, vorher;
-    sigfillset(&alle);
-    pthread_sigmask(SIG_BLOCK, &alle, &vorher);
-    arbeiter_ = std::thread(&Klang::Arbeite, this);
-    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    arbeiter_ = FadenOhneSignale([this] { Arbeite(); });
 }
 
 void Klang::Spiele(const std::string& pfad) {

@@ -27,39 +27,12 @@
 #include "platform/Tasten.h"
 
 #ifdef MAHJONG_STARTZEIT
-#include <time.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
+#include "platform/Startzeit.h"
 #endif
 
 namespace platform {
 
 namespace {
-
-#ifdef MAHJONG_STARTZEIT
-// Milliseconds since the process was started, from its start time in /proc (clock ticks
-// since boot) and the boot-time clock, so that loading the binary counts as well.
-long long MsSeitProzessstart() {
-    std::ifstream datei("/proc/self/stat");
-    std::string zeile;
-    std::getline(datei, zeile);
-    // The command name in parentheses may hold spaces: the fields count from its end.
-    std::istringstream rest(zeile.substr(zeile.rfind(')') + 2));
-    std::string feld;
-    unsigned long long start = 0;
-    for (int i = 3; i <= 22 && rest >> feld; ++i) {
-        if (i == 22)
-            start = std::stoull(feld);
-    }
-    timespec jetzt{};
-    clock_gettime(CLOCK_BOOTTIME, &jetzt);
-    const long long takte = sysconf(_SC_CLK_TCK);
-    return jetzt.tv_sec * 1000LL + jetzt.tv_nsec / 1000000 -
-           static_cast<long long>(start) * 1000 / takte;
-}
-#endif
 
 // The process group of the error box on screen (0: none): a request to close kills it with
 // the program, so no box outlives the game.

@@ -4,8 +4,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "platform/Bild.h"
+#include "platform/Faden.h"
 #include "platform/Fehler.h"
 
 namespace platform {
@@ -152,18 +151,13 @@ void OeffneSchriftVoraus(const Schrift& schrift) {
     static Vorlauf vorlauf;
     if (vorlauf.faden.joinable())
         return;
-    // Signals stay the main thread's, as on the sound worker.
-    sigset_t alle, vorher;
-    sigfillset(&alle);
-    pthread_sigmask(SIG_BLOCK, &alle, &vorher);
-    vorlauf.faden = std::thread([schrift] {
+    vorlauf.faden = FadenOhneSignale([schrift] {
         std::lock_guard<std::mutex> lock(Sperre());
         try {
             Oeffne(schrift);
         } catch (const Fehler&) {
         }
     });
-    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
 }
 
 int TextBreite(const Schrift& schrift, const std::string& text) {

@@ -1,36 +1,13 @@
 // The floor the benchmark compares the game with (built by bench/run with the compiler alone,
-// no library of ours): the least an SDL2 program must do to show the title picture as the game
-// does. One borderless desktop-sized window, titelbild.bmp blitted centred once, then asleep in
-// SDL_WaitEvent until it is closed. Prints "erstes-bild <ms since exec>" like the game.
+// no library of ours; only the header-only clock of the game's own start-up line): the least
+// an SDL2 program must do to show the title picture as the game does. One borderless
+// desktop-sized window, titelbild.bmp blitted centred once, then asleep in SDL_WaitEvent until
+// it is closed. Prints "erstes-bild <ms since exec>" like the game.
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-namespace {
-
-long long MsSeitProzessstart() {
-    std::ifstream datei("/proc/self/stat");
-    std::string zeile;
-    std::getline(datei, zeile);
-    std::istringstream rest(zeile.substr(zeile.rfind(')') + 2));
-    std::string feld;
-    unsigned long long start = 0;
-    for (int i = 3; i <= 22 && rest >> feld; ++i) {
-        if (i == 22)
-            start = std::stoull(feld);
-    }
-    timespec jetzt{};
-    clock_gettime(CLOCK_BOOTTIME, &jetzt);
-    return jetzt.tv_sec * 1000LL + jetzt.tv_nsec / 1000000 -
-           static_cast<long long>(start) * 1000 / sysconf(_SC_CLK_TCK);
-}
-
-}  // namespace
+#include "platform/Startzeit.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -50,7 +27,7 @@ int main(int argc, char** argv) {
     SDL_Rect ziel{(flaeche->w - bild->w) / 2, (flaeche->h - bild->h) / 2, bild->w, bild->h};
     SDL_BlitSurface(bild, nullptr, flaeche, &ziel);
     SDL_UpdateWindowSurface(fenster);
-    std::fprintf(stderr, "erstes-bild %lld\n", MsSeitProzessstart());
+    std::fprintf(stderr, "erstes-bild %lld\n", platform::MsSeitProzessstart());
     SDL_Event ev;
     while (SDL_WaitEvent(&ev)) {
         if (ev.type == SDL_QUIT)

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "platform/Fehler.h"
 #include "platform/Headless.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     platform::Headless backend;
     screens::Programm programm(backend, std::string(argv[1]));
     backend.Starte([&] { programm.Lauf(); });
+    auto Klicke = [&](const assets::Platz& p) { backend.Klicke(p.MitteX(), p.MitteY()); };
     Melde(backend, programm);
 
     std::string zeile;
@@ -55,26 +57,24 @@ int main(int argc, char** argv) {
         long long zahl = 0;
         ein >> befehl >> zahl;
         if (befehl == "spiel") {
-            backend.Klicke(500, 430);  // start hot spot
-            const int x[] = {12, 220, 428}, y[] = {45, 189, 333};
-            const int n = static_cast<int>(zahl);
-            backend.Klicke(x[(n - 1) % 3] + 100, y[(n - 1) / 3] + 60);
+            Klicke(assets::titel::Shape2);
+            Klicke(assets::auswahl::Bilder[static_cast<int>(zahl) - 1]);
         } else if (befehl == "punkte") {
             backend.FuehreAus([&] { programm.spiel.Punkte = static_cast<std::int32_t>(zahl); });
         } else if (befehl == "ende") {
-            backend.Klicke(520 + 50, 6 + 20);
+            Klicke(assets::spiel::Shape1);
         } else if (befehl == "ok") {
-            backend.Klicke(536 + 30, 400 + 30);
+            Klicke(assets::hseingabe::Shape1);
         } else if (befehl == "schliesse") {
-            backend.Klicke(536 + 80, 400 + 60);
+            Klicke(assets::hs::Shape1);
         } else if (befehl == "liste") {
-            backend.Klicke(87 + 200, 272 + 30);
+            Klicke(assets::titel::Shape3);
         } else if (befehl == "hilfe") {
-            backend.Klicke(384 + 50, 6 + 20);
+            Klicke(assets::spiel::Shape2);
         } else if (befehl == "hilfeok") {
-            backend.Klicke(268 + 40, 412 + 30);
+            Klicke(assets::hilfe::Image2);
         } else if (befehl == "beenden") {
-            backend.Klicke(8 + 100, 400 + 30);
+            Klicke(assets::titel::Shape1);
         } else if (befehl == "speichern") {
             // Two complete lists in turn: a kill during any of these saves must leave one of
             // them on disk.
