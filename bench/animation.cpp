@@ -13,7 +13,8 @@
 #include <memory>
 
 #include "bench/Messhilfen.h"
-#include "platform/Fehler.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/system/Fehler.h"
 #include "screens/Programm.h"
 #include "screens/SpielForm.h"
 #include "screens/TitelForm.h"

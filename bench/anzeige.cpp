@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/SpielUnit.h"
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "bench/Messhilfen.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "screens/Programm.h"
 
 namespace {

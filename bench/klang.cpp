@@ -2,7 +2,7 @@
 // first bytes handed to the device, once with the device closed (the first cue after a pause:
 // subsystem and device are opened first) and once with it open (a cue cutting another short).
 // SDL's dummy audio driver unless SDL_AUDIODRIVER names another; bench/run reports both.
-#include "platform/Klang.h"
+#include "platform/sdl/Klang.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/SpielUnit.h"
-#include "platform/Uhr.h"
-#include "platform/Zufall.h"
+#include "platform/system/Uhr.h"
+#include "platform/system/Zufall.h"
 #include "tests/game/Brett.h"
 
 namespace {

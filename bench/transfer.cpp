@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace display {
 

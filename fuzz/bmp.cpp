@@ -13,9 +13,9 @@
 #include "fuzz/Hilfen.h"
 #include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "fuzz/Hilfen.h"
 #include "highscore/HSListe.h"
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace {
 

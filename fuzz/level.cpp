@@ -6,8 +6,8 @@
 #include "fuzz/Hilfen.h"
 #include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "fuzz/Hilfen.h"
 #include "highscore/HSListe.h"
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
-#include "platform/Headless.h"
-#include "platform/Oberflaeche.h"
-#include "platform/Zahlen.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
+#include "platform/headless/Headless.h"
+#include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Zahlen.h"
 
 namespace {
 

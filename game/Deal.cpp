@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/SpielUnit.h"
-#include "platform/Zufall.h"
+#include "platform/system/Zufall.h"
 
 namespace game {
 

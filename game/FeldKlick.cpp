@@ -2,8 +2,8 @@
 // the end of the game. Called by the game screen for every mouse press on the board picture.
 #include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Zahlen.h"
-#include "platform/Zufall.h"
+#include "platform/system/Zahlen.h"
+#include "platform/system/Zufall.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/SpielUnit.h"
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
-#include "platform/Zahlen.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Zahlen.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
-#include "platform/Zahlen.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Zahlen.h"
 
 namespace highscore {
 

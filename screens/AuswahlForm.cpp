@@ -5,7 +5,7 @@
 
 #include "assets/Formulare.h"
 #include "assets/Getragen.h"
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 #include "screens/Hilfen.h"
 #include "screens/Programm.h"
 #include "screens/SpielForm.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -2,7 +2,7 @@
 // the OK field. Created sixth by the application; opened by the end of a game and by key T.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
-#include "platform/Zahlen.h"
+#include "platform/system/Zahlen.h"
 #include "screens/Hilfen.h"
 #include "screens/Programm.h"
 #include "screens/TitelForm.h"

@@ -2,7 +2,7 @@
 // title screen. Created fifth by the application; shown from the title screen and after an entry.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -2,7 +2,7 @@
 // OK key. Shown modally from the game screen.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assets/Formulare.h"
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -9,8 +9,8 @@
 
 #include "game/SpielUnit.h"
 #include "highscore/HSListe.h"
-#include "platform/Backend.h"
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Backend.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

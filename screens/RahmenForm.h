@@ -1,7 +1,7 @@
 // The backdrop: a black screen without controls behind all others; it takes no input.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

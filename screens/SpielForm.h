@@ -7,7 +7,7 @@
 #include "display/Anzeige.h"
 #include "game/SpielUnit.h"
 #include "highscore/HSListe.h"
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -3,7 +3,7 @@
 #include "screens/SteinForm.h"
 
 #include "assets/Formulare.h"
-#include "platform/Dateien.h"
+#include "platform/system/Dateien.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HilfeForm.h"
 #include "screens/Hilfen.h"

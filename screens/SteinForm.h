@@ -2,7 +2,7 @@
 // two arrows to step through them. Prepared at start-up; no control of the game opens it.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

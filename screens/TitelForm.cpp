@@ -3,8 +3,8 @@
 #include "screens/TitelForm.h"
 
 #include "assets/Formulare.h"
-#include "platform/Ablage.h"
-#include "platform/Dateien.h"
+#include "platform/system/Ablage.h"
+#include "platform/system/Dateien.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HSEingabeForm.h"
 #include "screens/HSForm.h"

@@ -2,7 +2,7 @@
 // unit's helpers. Created first by the application; never hidden while the program runs.
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fehler.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/system/Fehler.h"
 #include "screens/Programm.h"
 #include "shell/Optionen.h"
 

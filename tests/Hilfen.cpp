@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace fs = std::filesystem;
 

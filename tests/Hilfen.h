@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace testhilfe {
 

@@ -8,8 +8,8 @@
 
 #include "display/Anzeige.h"
 #include "game/SpielUnit.h"
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
 
 namespace {
 

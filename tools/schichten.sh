@@ -5,14 +5,22 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 # Folder -> the folders it may include, lowest layer first.
+# Shared platform folders first; a backend folder is seen only by the program that picks it.
+P="platform/system platform/bild platform/oberflaeche"
 declare -A ERLAUBT=(
-  [platform]="platform"
+  [platform/system]="platform/system"
+  [platform/bild]="platform/bild platform/system"
+  [platform/schrift]="platform/schrift platform/bild platform/system"
+  [platform/oberflaeche]="platform/oberflaeche platform/bild platform/system"
+  [platform/sdl]="platform/sdl $P"
+  [platform/headless]="platform/headless $P"
+  [platform/web]="platform/web $P"
   [assets]="assets"
-  [game]="game platform"
-  [highscore]="highscore platform"
-  [display]="display game platform assets"
-  [screens]="screens display highscore game platform assets"
-  [shell]="shell screens platform"
+  [game]="game $P"
+  [highscore]="highscore $P"
+  [display]="display game $P assets"
+  [screens]="screens display highscore game $P assets"
+  [shell]="shell screens $P platform/sdl"
   [tools/kunst]="tools/kunst assets"
 )
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Headless.h"
-#include "platform/Oberflaeche.h"
-#include "platform/Uhr.h"
-#include "platform/Zufall.h"
+#include "platform/headless/Headless.h"
+#include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Uhr.h"
+#include "platform/system/Zufall.h"
 #include "screens/Programm.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/Fehler.h"
-#include "platform/WebBackend.h"
+#include "platform/system/Fehler.h"
+#include "platform/web/WebBackend.h"
 #include "screens/Programm.h"
 
 int main() {

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "platform/Startzeit.h"
+#include "platform/system/Startzeit.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -21,8 +21,8 @@
 
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
-#include "platform/Fehler.h"
-#include "platform/Headless.h"
+#include "platform/system/Fehler.h"
+#include "platform/headless/Headless.h"
 #include "screens/Programm.h"
 
 namespace {

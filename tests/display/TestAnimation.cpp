@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "display/Anzeige.h"
-#include "platform/Headless.h"
-#include "platform/Oberflaeche.h"
+#include "platform/headless/Headless.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 #include "tests/Hilfen.h"
 #include "tests/display/Testbilder.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "display/Anzeige.h"
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace platform {
 inline void PrintTo(const Farbe& f, std::ostream* os) {

@@ -10,7 +10,7 @@
 
 #include "game/Raster.h"
 #include "game/SpielUnit.h"
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace testbrett {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/SpielUnit.h"
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
-#include "platform/Zufall.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
+#include "platform/system/Zufall.h"
 #include "tests/Hilfen.h"
 #include "tests/game/Brett.h"
 

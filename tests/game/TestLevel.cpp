@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/SpielUnit.h"
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 #include "tests/game/Brett.h"
 

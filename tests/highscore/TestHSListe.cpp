@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "highscore/HSListe.h"
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Ablage.h"
+#include "platform/system/Ablage.h"
 #include "tests/Hilfen.h"
 
 namespace {

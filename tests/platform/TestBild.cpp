@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 #include "tests/Hilfen.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 
 namespace {

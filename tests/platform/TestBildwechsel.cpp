@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bildwechsel.h"
+#include "platform/bild/Bildwechsel.h"
 
 using namespace platform;
 

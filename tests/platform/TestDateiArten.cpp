@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/Bild.h"
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 
 namespace fs = std::filesystem;

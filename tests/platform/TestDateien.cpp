@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
-#include "platform/Zahlen.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Zahlen.h"
 #include "tests/Hilfen.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Headless.h"
-#include "platform/Oberflaeche.h"
-#include "platform/Uhr.h"
+#include "platform/headless/Headless.h"
+#include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Uhr.h"
 #include "tests/Hilfen.h"
 
 using namespace platform;

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Klang.h"
+#include "platform/sdl/Klang.h"
 #include "tests/Hilfen.h"
 
 using platform::Klang;

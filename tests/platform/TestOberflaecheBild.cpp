@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Fehler.h"
-#include "platform/Headless.h"
-#include "platform/Oberflaeche.h"
+#include "platform/system/Fehler.h"
+#include "platform/headless/Headless.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 #include "tests/Hilfen.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Tasten.h"
+#include "platform/sdl/Tasten.h"
 
 using namespace platform;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 
 namespace {

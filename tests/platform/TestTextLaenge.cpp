@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "platform/Uhr.h"
-#include "platform/Zufall.h"
+#include "platform/system/Uhr.h"
+#include "platform/system/Zufall.h"
 
 namespace {
 

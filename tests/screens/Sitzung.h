@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/Formulare.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HSEingabeForm.h"
 #include "screens/HSForm.h"

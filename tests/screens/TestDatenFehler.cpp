@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "assets/Formulare.h"
-#include "platform/Bild.h"
-#include "platform/Dateien.h"
-#include "platform/Klang.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
+#include "platform/sdl/Klang.h"
 #include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 

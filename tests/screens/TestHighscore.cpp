@@ -11,8 +11,8 @@
 
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
-#include "platform/Bild.h"
-#include "platform/Dateien.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
 #include "screens/HSEingabeForm.h"
 #include "screens/HSForm.h"
 #include "tests/Hilfen.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/Bild.h"
-#include "platform/Headless.h"
+#include "platform/bild/Bild.h"
+#include "platform/headless/Headless.h"
 #include "screens/HilfeForm.h"
 #include "screens/Programm.h"
 #include "screens/SpielForm.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Ablage.h"
+#include "platform/system/Ablage.h"
 #include "screens/TitelForm.h"
 #include "tests/Hilfen.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Dateien.h"
+#include "platform/system/Dateien.h"
 #include "tests/screens/Sitzung.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 #include "screens/AuswahlForm.h"
 #include "screens/HilfeForm.h"
 #include "tests/Hilfen.h"

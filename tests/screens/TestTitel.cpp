@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Bild.h"
-#include "platform/Dateien.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
 #include "screens/AuswahlForm.h"
 #include "screens/RahmenForm.h"
 #include "screens/TitelForm.h"

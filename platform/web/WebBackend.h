@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/oberflaeche/Backend.h"
 
 namespace platform {
 

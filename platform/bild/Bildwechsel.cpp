@@ -1,5 +1,5 @@
 // The scaled, incremental present's arithmetic: factor, changed rectangles, enlarged copy.
-#include "platform/Bildwechsel.h"
+#include "platform/bild/Bildwechsel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The headless backend: the program under test on a thread of its own, driven step by step by
 // the test through a queue of input and a virtual clock; records frames, cues and error boxes.
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
 
 namespace platform {
 

@@ -12,9 +12,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/Bild.h"
-#include "platform/Faden.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Faden.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The browser backend: the program runs on the page's thread and sleeps through Asyncify while
 // it waits, so the nested loops of modal screens and error boxes keep their shape. Nothing runs
 // between events: no animation-frame loop, only a timer for the program's next deadline.
-#include "platform/WebBackend.h"
+#include "platform/web/WebBackend.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -13,10 +13,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
-#include "platform/Zufall.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
+#include "platform/system/Zufall.h"
 
 namespace platform {
 

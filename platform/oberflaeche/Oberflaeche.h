@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Bild.h"
+#include "platform/oberflaeche/Backend.h"
+#include "platform/bild/Bild.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // The time of day from the local clock, or from whatever source a test or the headless
 // backend has set. Read by Randomize when it seeds the generator.
-#include "platform/Uhr.h"
+#include "platform/system/Uhr.h"
 
 #include <ctime>
 #include <mutex>

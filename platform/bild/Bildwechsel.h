@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace platform {
 

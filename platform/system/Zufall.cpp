@@ -1,12 +1,12 @@
 // The process-wide random generator, seeded from the time of day (Uhr.h). The deal and the
 // choice of the match animation draw from it.
-#include "platform/Zufall.h"
+#include "platform/system/Zufall.h"
 
 #include <mutex>
 #include <random>
 
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Uhr.h"
 
 namespace platform {
 

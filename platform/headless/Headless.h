@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/oberflaeche/Backend.h"
 
 namespace platform {
 

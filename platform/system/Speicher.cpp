@@ -1,5 +1,5 @@
 // Prefaulting fresh memory (see Speicher.h).
-#include "platform/Speicher.h"
+#include "platform/system/Speicher.h"
 
 #include <cstdint>
 

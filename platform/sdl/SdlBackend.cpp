@@ -18,16 +18,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Bildwechsel.h"
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
-#include "platform/Klang.h"
-#include "platform/Speicher.h"
-#include "platform/Tasten.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/bild/Bildwechsel.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+#include "platform/sdl/Klang.h"
+#include "platform/system/Speicher.h"
+#include "platform/sdl/Tasten.h"
 
 #ifdef MAHJONG_STARTZEIT
-#include "platform/Startzeit.h"
+#include "platform/system/Startzeit.h"
 #endif
 
 namespace platform {

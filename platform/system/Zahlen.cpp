@@ -1,8 +1,8 @@
 // Whole numbers as text and back: strict decimal in, plain decimal out. Used by the level
 // loader and the high-score list, whose files hold one number a line.
-#include "platform/Zahlen.h"
+#include "platform/system/Zahlen.h"
 
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // case, data files opened only when regular, text files read whole within a bound and
 // written so that the file keeps what it is, and the writers' lock.
 // Used by the level loader, the high-score list and the tile-set search.
-#include "platform/Dateien.h"
+#include "platform/system/Dateien.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // The platform's assertion and the Windows-1252 to UTF-8 conversion that messages and text
 // output use. No SDL here, so that every library may call it.
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// The size of the frame every screen is composed into and every backend presents.
+inline constexpr int BildschirmBreite = 640;
+inline constexpr int BildschirmHoehe = 480;
+
 struct Farbe {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Farbe&, const Farbe&) = default;

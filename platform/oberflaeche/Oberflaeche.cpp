@@ -1,10 +1,10 @@
 // Screens, controls, timers and the application's loop: who gets an input event, when a
 // timer ticks, how the frame is composed, and where a handler's error ends up.
-#include "platform/Oberflaeche.h"
+#include "platform/oberflaeche/Oberflaeche.h"
 
 #include <algorithm>
 
-#include "platform/Fehler.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

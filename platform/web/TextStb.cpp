@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Bild.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

@@ -1,17 +1,15 @@
 // What the application needs from the machine: time, input, presenting a frame, the error
-// box and sound. Two implementations: SDL2 (the real game) and headless (tests).
+// box and sound. Each backend folder beside this one implements it: sdl/ (the real game),
+// headless/ (tests) and web/ (the browser).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 namespace platform {
-
-inline constexpr int BildschirmBreite = 640;
-inline constexpr int BildschirmHoehe = 480;
 
 enum class Maustaste { Links, Rechts, Mitte };
 
@@ -41,15 +39,5 @@ public:
     // a short default sound; no audio device: silence.
     virtual void SpieleWav(const std::string& pfad) = 0;
 };
-
-// How the SDL backend shows the frame.
-struct Anzeige {
-    bool fenster = false;  // a decorated window of the frame's size instead of the full screen
-    int skalierung = 0;    // whole factor of the frame; 0: the largest that fits the desktop
-};
-
-// The SDL2 backend: one window, full screen or not (Alt+Enter switches). Raises Fehler when
-// no display is reachable or the frame cannot be shown.
-std::unique_ptr<Backend> ErzeugeSdlBackend(const std::string& titel, const Anzeige& anzeige = {});
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // Sound cues through SDL's audio device, run by a worker thread: it opens the device (and SDL's
 // audio subsystem, whose hot-plug thread would wake the process too) for a cue and closes both
 // once the cue has played out. Cues are converted once and read again when their file changes.
-#include "platform/Klang.h"
+#include "platform/sdl/Klang.h"
 
 #include <sys/stat.h>
 
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Dateien.h"
-#include "platform/Faden.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Faden.h"
 
 namespace platform {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bild.h"
-#include "platform/Dateien.h"
-#include "platform/Fehler.h"
+#include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 

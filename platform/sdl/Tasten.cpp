@@ -1,5 +1,5 @@
 // SDL's keys as the Windows key codes the screens expect.
-#include "platform/Tasten.h"
+#include "platform/sdl/Tasten.h"
 
 namespace platform {
 

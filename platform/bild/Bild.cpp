@@ -1,13 +1,13 @@
 // Pictures in memory: the three rectangle transfers, outlines and fills. Every screen
 // composes what it shows with these; text output and BMP files live beside this file.
-#include "platform/Bild.h"
+#include "platform/bild/Bild.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Fehler.h"
-#include "platform/Speicher.h"
+#include "platform/system/Fehler.h"
+#include "platform/system/Speicher.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // The high-score list's directory: the program's own or the player's data directory, after
 // the XDG base directory rules (see Ablage.h).
-#include "platform/Ablage.h"
+#include "platform/system/Ablage.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/Dateien.h"
+#include "platform/system/Dateien.h"
 
 namespace platform {
 

@@ -1,0 +1,21 @@
+// The SDL2 backend of the real game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/oberflaeche/Backend.h"
+
+namespace platform {
+
+// How the SDL backend shows the frame.
+struct Anzeige {
+    bool fenster = false;  // a decorated window of the frame's size instead of the full screen
+    int skalierung = 0;    // whole factor of the frame; 0: the largest that fits the desktop
+};
+
+// The SDL2 backend: one window, full screen or not (Alt+Enter switches). Raises Fehler when
+// no display is reachable or the frame cannot be shown.
+std::unique_ptr<Backend> ErzeugeSdlBackend(const std::string& titel, const Anzeige& anzeige = {});
+
+}  // namespace platform
