@@ -7,9 +7,9 @@
 #include "fuzz/Hilfen.h"
 #include "highscore/HSListe.h"
 #include "platform/bild/Bild.h"
-#include "platform/system/Fehler.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Fehler.h"
 #include "platform/system/Zahlen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/oberflaeche/Backend.h"
 #include "platform/bild/Bild.h"
+#include "platform/oberflaeche/Backend.h"
 
 namespace platform {
 

@@ -1,6 +1,8 @@
 // The SDL2 backend of the real game: a full-screen or windowed window showing the 640x480
 // frame enlarged by a whole factor (centred on black in full screen), sent to the screen in
 // changed rectangles; SDL input mapped to the game's events, closing, the error box, the cues.
+#include "platform/sdl/SdlBackend.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dirent.h>
@@ -18,13 +20,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/SdlBackend.h"
 #include "platform/bild/Bildwechsel.h"
+#include "platform/sdl/Klang.h"
+#include "platform/sdl/Tasten.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
-#include "platform/sdl/Klang.h"
 #include "platform/system/Speicher.h"
-#include "platform/sdl/Tasten.h"
 
 #ifdef MAHJONG_STARTZEIT
 #include "platform/system/Startzeit.h"

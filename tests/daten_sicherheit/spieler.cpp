@@ -21,8 +21,8 @@
 
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
-#include "platform/system/Fehler.h"
 #include "platform/headless/Headless.h"
+#include "platform/system/Fehler.h"
 #include "screens/Programm.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/Fehler.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Fehler.h"
 
 using namespace platform;
 

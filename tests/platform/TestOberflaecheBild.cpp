@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/system/Fehler.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
 
 using namespace platform;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/Fehler.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"
+#include "platform/system/Fehler.h"
 
 using namespace platform;
 

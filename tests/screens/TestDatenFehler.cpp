@@ -19,8 +19,8 @@
 
 #include "assets/Formulare.h"
 #include "platform/bild/Bild.h"
-#include "platform/system/Dateien.h"
 #include "platform/sdl/Klang.h"
+#include "platform/system/Dateien.h"
 #include "tests/Hilfen.h"
 #include "tests/screens/Sitzung.h"
 
