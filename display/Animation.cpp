@@ -17,11 +17,13 @@ void Timer1Timer(platform::Bild& brett, game::SpielUnit& s, const platform::Bild
     const int sx = AnimBreite * s.AnimBild;
     platform::Uebertrage(brett, s.AnimX1, s.AnimY1, AnimBreite, AnimHoehe, animation, sx, 0,
                          platform::Transfer::Kopieren);
-    platform::Rechteck(brett, s.AnimX1, s.AnimY1, s.AnimX1 + AnimBreite, s.AnimY1 + AnimHoehe);
+    platform::ZeichneRechteck(brett, s.AnimX1, s.AnimY1, s.AnimX1 + AnimBreite,
+                              s.AnimY1 + AnimHoehe);
     platform::Uebertrage(brett, s.AnimX2, s.AnimY2, AnimBreite, AnimHoehe, animation, sx, 0,
                          platform::Transfer::Kopieren);
     brett.stift.farbe = platform::Blau;
-    platform::Rechteck(brett, s.AnimX2, s.AnimY2, s.AnimX2 + AnimBreite, s.AnimY2 + AnimHoehe);
+    platform::ZeichneRechteck(brett, s.AnimX2, s.AnimY2, s.AnimX2 + AnimBreite,
+                              s.AnimY2 + AnimHoehe);
     ziel.Neuzeichnen();
     s.AnimBild += 1;
 }

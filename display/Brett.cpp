@@ -68,7 +68,7 @@ void ZeichneInhalt(platform::Bild& ziel, int dx, int dy, const game::SpielUnit& 
                     // outlines inherit its width.
                     ziel.pinsel.klar = true;
                     ziel.stift = {platform::Rot, 2};
-                    platform::Rechteck(ziel, x + 1, y - 1, x + 40, y + 48);
+                    platform::ZeichneRechteck(ziel, x + 1, y - 1, x + 40, y + 48);
                 }
             }
         }

@@ -151,16 +151,16 @@ void XorZeile(std::uint8_t* ziel, const std::uint8_t* quelle, std::size_t n) {
 }
 
 // A half-open range [anfang, ende) of offsets into the transfer rectangle.
-struct Bereich {
+struct Strecke {
     long long anfang, ende;
     bool Leer() const { return ende <= anfang; }
 };
 
 // Offsets d in [0, laenge) for which both zielPos + d lies in [0, zielGroesse) and
 // quellPos + d in [0, quellGroesse). Computed in 64 bits so that no sum overflows.
-Bereich Schneide(long long zielPos, long long quellPos, long long laenge, long long zielGroesse,
+Strecke Schneide(long long zielPos, long long quellPos, long long laenge, long long zielGroesse,
                  long long quellGroesse) {
-    Bereich b;
+    Strecke b;
     b.anfang = std::max({0LL, -zielPos, -quellPos});
     b.ende = std::min({laenge, zielGroesse - zielPos, quellGroesse - quellPos});
     return b;
@@ -173,8 +173,8 @@ void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& que
     if (breite <= 0 || hoehe <= 0) {
         return;
     }
-    const Bereich bx = Schneide(x, sx, breite, ziel.Breite(), quelle.Breite());
-    const Bereich by = Schneide(y, sy, hoehe, ziel.Hoehe(), quelle.Hoehe());
+    const Strecke bx = Schneide(x, sx, breite, ziel.Breite(), quelle.Breite());
+    const Strecke by = Schneide(y, sy, hoehe, ziel.Hoehe(), quelle.Hoehe());
     if (bx.Leer() || by.Leer()) {
         return;
     }
@@ -237,7 +237,7 @@ void Fuelle(Bild& ziel, int links, int oben, int rechts, int unten, Farbe farbe)
     }
 }
 
-void Rechteck(Bild& ziel, int links, int oben, int rechts, int unten) {
+void ZeichneRechteck(Bild& ziel, int links, int oben, int rechts, int unten) {
     if (rechts <= links || unten <= oben) {
         return;
     }

@@ -126,7 +126,7 @@ void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& que
 
 // Outline of the rectangle with the picture's pen (right and bottom exclusive); with a solid
 // brush the inside is filled first.
-void Rechteck(Bild& ziel, int links, int oben, int rechts, int unten);
+void ZeichneRechteck(Bild& ziel, int links, int oben, int rechts, int unten);
 // Fills the rectangle (right and bottom exclusive) with a colour, clipped.
 void Fuelle(Bild& ziel, int links, int oben, int rechts, int unten, Farbe farbe);
 

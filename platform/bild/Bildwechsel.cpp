@@ -22,8 +22,8 @@ int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch) {
     return std::min(wunsch, passt);
 }
 
-std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von, int bis) {
-    std::vector<Bereich> rechtecke;
+std::vector<Rechteck> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von, int bis) {
+    std::vector<Rechteck> rechtecke;
     if (alt.Breite() != neu.Breite() || alt.Hoehe() != neu.Hoehe()) {
         rechtecke.push_back({0, 0, neu.Breite(), neu.Hoehe()});
         return rechtecke;
@@ -50,10 +50,10 @@ std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int v
         }
         if (y0 < 0)
             continue;
-        const Bereich r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        const Rechteck r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
         // A change running on across the band's edge with the same width stays one rectangle.
         if (!rechtecke.empty()) {
-            Bereich& vorher = rechtecke.back();
+            Rechteck& vorher = rechtecke.back();
             if (vorher.x == r.x && vorher.breite == r.breite && vorher.y + vorher.hoehe == r.y) {
                 vorher.hoehe += r.hoehe;
                 continue;
@@ -64,7 +64,7 @@ std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int v
     return rechtecke;
 }
 
-void KopiereVergroessert(const Bild& bild, const Bereich& r, int faktor, std::uint8_t* ziel,
+void KopiereVergroessert(const Bild& bild, const Rechteck& r, int faktor, std::uint8_t* ziel,
                          int zielZeilenlaenge, int zielX, int zielY, Pixelformat format) {
     const std::size_t zeilenBytes = static_cast<std::size_t>(r.breite) * faktor * 4;
     for (int y = r.y; y < r.y + r.hoehe; ++y) {

@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "platform/bild/Bild.h"
+#include "platform/bild/Rechteck.h"
 
 namespace platform {
-
-struct Bereich {
-    int x = 0, y = 0, breite = 0, hoehe = 0;
-    bool operator==(const Bereich&) const = default;
-};
-
-inline bool ImBereich(int x, int y, const Bereich& r) {
-    return r.x <= x && x < r.x + r.breite && r.y <= y && y < r.y + r.hoehe;
-}
 
 // The whole factor for the 640x480 frame on an area of the given size: the wish (0 asks for
 // the largest that fits); never more than fits, never less than 1.
@@ -27,8 +19,8 @@ int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch);
 // The parts where two frames of equal size differ, as few rectangles covering every changed
 // pixel and little else; none for equal frames. Only rows von to bis are looked at: the caller
 // knows the others to be equal.
-std::vector<Bereich> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von = 0,
-                                         int bis = INT_MAX);
+std::vector<Rechteck> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von = 0,
+                                          int bis = INT_MAX);
 
 // A window coordinate as a frame coordinate: points left of or above the frame give negative
 // values, so a press on the black border never lands on the frame's edge.
@@ -44,7 +36,7 @@ struct Pixelformat {
 
 // Copies the rectangle of the frame into a 32-bit target, each frame pixel as a block of
 // faktor x faktor; the target's rectangle starts at (zielX + r.x * faktor, zielY + r.y * faktor).
-void KopiereVergroessert(const Bild& bild, const Bereich& r, int faktor, std::uint8_t* ziel,
+void KopiereVergroessert(const Bild& bild, const Rechteck& r, int faktor, std::uint8_t* ziel,
                          int zielZeilenlaenge, int zielX, int zielY, Pixelformat format);
 
 }  // namespace platform

@@ -253,10 +253,10 @@ public:
             geschrieben = {0, BildschirmHoehe - 1};
         zuletzt_ = &bild;
         if (!ganzNoetig_) {
-            const std::vector<Bereich> rechtecke =
+            const std::vector<Rechteck> rechtecke =
                 GeaenderteRechtecke(bild_, bild, geschrieben.von, geschrieben.bis);
             if (!rechtecke.empty()) {
-                for (const Bereich& r : rechtecke) {
+                for (const Rechteck& r : rechtecke) {
                     for (int y = r.y; y < r.y + r.hoehe; ++y)
                         std::copy_n(bild.Zeile(y) + r.x * 3, r.breite * 3,
                                     bild_.Zeile(y) + r.x * 3);
@@ -420,9 +420,9 @@ private:
     }
 
     // Only the changed rectangles, enlarged, go to the screen.
-    void ZeigeTeile(const std::vector<Bereich>& rechtecke) {
+    void ZeigeTeile(const std::vector<Rechteck>& rechtecke) {
         if (zeichner_) {
-            for (const Bereich& r : rechtecke) {
+            for (const Rechteck& r : rechtecke) {
                 const SDL_Rect teil{r.x, r.y, r.breite, r.hoehe};
                 if (SDL_UpdateTexture(textur_, &teil, bild_.Zeile(r.y) + r.x * 3,
                                       static_cast<int>(bild_.Zeilenlaenge())) != 0)
@@ -439,7 +439,7 @@ private:
             return;
         }
         teile_.clear();
-        for (const Bereich& r : rechtecke) {
+        for (const Rechteck& r : rechtecke) {
             Uebertrage(flaeche, r);
             SDL_Rect z{versatzX_ + r.x * faktor_, versatzY_ + r.y * faktor_, r.breite * faktor_,
                        r.hoehe * faktor_};
@@ -454,7 +454,7 @@ private:
     }
 
     // The frame's rectangle enlarged into the window's surface, clipped to it.
-    void Uebertrage(SDL_Surface* flaeche, Bereich r) {
+    void Uebertrage(SDL_Surface* flaeche, Rechteck r) {
         flaechenBreite_ = flaeche->w;
         flaechenHoehe_ = flaeche->h;
         // Only what fits the surface: whole frame pixels.

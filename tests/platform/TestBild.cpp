@@ -250,7 +250,7 @@ TEST(Rechteck, StiftbreiteUndPinsel) {
         Bild b(f.breite, f.hoehe);
         b.stift = {stift, f.stiftbreite};
         b.pinsel = {f.klar, pinsel};
-        platform::Rechteck(b, f.l, f.o, f.r, f.u);
+        platform::ZeichneRechteck(b, f.l, f.o, f.r, f.u);
         PruefeZeichnung(b, f.karte, stift, pinsel);
     }
 }

@@ -52,7 +52,7 @@ TEST(Bildwechsel, EqualFramesHaveNoChangedRectangle) {
 TEST(Bildwechsel, ChangedRectanglesCoverEveryChangedPixelAndLittleMore) {
     struct Fall {
         const char* name;
-        std::vector<Bereich> aenderungen;
+        std::vector<Rechteck> aenderungen;
         int hoechstensPixel;  // what the rectangles may cover in all
     };
     const std::vector<Fall> faelle = {
@@ -69,16 +69,16 @@ TEST(Bildwechsel, ChangedRectanglesCoverEveryChangedPixelAndLittleMore) {
         const Bild alt(640, 480, Farbe{1, 2, 3});
         Bild neu = alt;
         neu.NimmGeschriebeneZeilen();  // shown: from here on only the rows written count
-        for (const Bereich& r : f.aenderungen) {
+        for (const Rechteck& r : f.aenderungen) {
             for (int y = r.y; y < r.y + r.hoehe; ++y)
                 for (int x = r.x; x < r.x + r.breite; ++x)
                     neu.SetzePixel(x, y, Farbe{1, 2, 4});  // one channel differs by one
         }
         const Bild::Zeilen geschrieben = neu.NimmGeschriebeneZeilen();
-        const std::vector<Bereich> gefunden =
+        const std::vector<Rechteck> gefunden =
             GeaenderteRechtecke(alt, neu, geschrieben.von, geschrieben.bis);
         int flaeche = 0;
-        for (const Bereich& r : gefunden) {
+        for (const Rechteck& r : gefunden) {
             EXPECT_GE(r.x, 0);
             EXPECT_GE(r.y, 0);
             EXPECT_LE(r.x + r.breite, 640);
@@ -91,8 +91,8 @@ TEST(Bildwechsel, ChangedRectanglesCoverEveryChangedPixelAndLittleMore) {
                 if (alt.Pixel(x, y) == neu.Pixel(x, y))
                     continue;
                 bool gedeckt = false;
-                for (const Bereich& r : gefunden)
-                    gedeckt = gedeckt || ImBereich(x, y, r);
+                for (const Rechteck& r : gefunden)
+                    gedeckt = gedeckt || r.Enthaelt(x, y);
                 ASSERT_TRUE(gedeckt) << x << "," << y;
             }
         }
@@ -106,7 +106,7 @@ TEST(Bildwechsel, TheEnlargedCopyMakesBlocksInTheTargetsChannelOrder) {
     const int faktor = 3, breite = 40, hoehe = 40, zeile = breite * 4;
     std::vector<std::uint8_t> ziel(static_cast<std::size_t>(zeile) * hoehe, 0xEE);
     // The rectangle of the two pixels, drawn with its corner at (2, 1) of the target.
-    KopiereVergroessert(bild, Bereich{5, 7, 2, 1}, faktor, ziel.data(), zeile, 2 - 15, 1 - 21,
+    KopiereVergroessert(bild, Rechteck{5, 7, 2, 1}, faktor, ziel.data(), zeile, 2 - 15, 1 - 21,
                         Pixelformat{0, 8, 16});
     auto wert = [&](int x, int y) {
         const std::uint8_t* p = ziel.data() + y * zeile + x * 4;
