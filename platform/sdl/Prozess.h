@@ -21,8 +21,8 @@ void MeldeVerbindungsverlust();
 // ends as for a lost X server; otherwise this returns.
 void BeendeBeiVerlorenerAnzeige(SDL_Window* fenster);
 
-// The modal error box over the window; returns once the player has dismissed it, or at once
-// with the text on stderr where no box can be shown. Meanwhile this process keeps answering its
+// The modal error box over the window; returns once the player has dismissed it. Where no box
+// can be shown, the text goes to stderr instead. Meanwhile this process keeps answering its
 // window: window events go to beiFensterereignis, a close request ends the program, other input
 // is dropped.
 void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,

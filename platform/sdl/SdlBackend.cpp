@@ -42,8 +42,8 @@ std::unique_ptr<Praesentierer> WaehlePraesentierer(SdlFenster& fenster) {
 
 class SdlBackend : public Backend {
 public:
-    // In this order: nothing of the sound may hold up the window, and the window's start
-    // follows the signals' handlers.
+    // In this order: the signals are the program's before SDL starts, and the sound comes
+    // after the window and touches nothing before the first frame.
     SdlBackend(const std::string& titel, const Anzeige& anzeige) {
         FangeSignale();
         fenster_.emplace(titel, anzeige);
