@@ -35,8 +35,8 @@ public:
     // exposed, resized or switched between full screen and not.
     void ZeigeGanz();
 
-    // Where the frame stands in the window, in window pixels, as of the last whole present
-    // (before the first: at the window's top left).
+    // Where the frame stands in the window, in window pixels, as the last present that
+    // measured the window found it (before the first: at the window's top left).
     const Rechteck& Ziel() const { return ziel_; }
 
 protected:
