@@ -1,77 +1,83 @@
 // The screen definitions: every control's name, place, size and caption, as the screens are
-// designed. The screen classes build their controls from these tables.
+// designed, and the places the screens draw at. The screens build their controls from these
+// tables; the art generator and the real-window test scripts (through tools/formulare) read them.
 #pragma once
+
+#include "platform/bild/Rechteck.h"
 
 namespace assets {
 
 struct Platz {
     const char* name;
-    int links, oben, breite, hoehe;
-    // The middle: where tests and tools press a hot spot.
-    constexpr int MitteX() const { return links + breite / 2; }
-    constexpr int MitteY() const { return oben + hoehe / 2; }
+    platform::Rechteck ort;  // in the screen's 640x480 frame
 };
 
 namespace titel {  // TTitelForm
-inline constexpr Platz Image1{"Image1", 0, 0, 640, 480};
-inline constexpr Platz Shape1{"Shape1", 8, 400, 209, 65};    // quit
-inline constexpr Platz Shape2{"Shape2", 384, 400, 249, 65};  // start
-inline constexpr Platz Shape3{"Shape3", 87, 272, 450, 65};   // high scores
+inline constexpr Platz Image1{"Image1", {0, 0, 640, 480}};
+inline constexpr Platz Shape1{"Shape1", {8, 400, 209, 65}};    // quit
+inline constexpr Platz Shape2{"Shape2", {384, 400, 249, 65}};  // start
+inline constexpr Platz Shape3{"Shape3", {87, 272, 450, 65}};   // high scores
+inline constexpr int EingabeTaste = 84;  // the key code of T, which opens the name entry
 }  // namespace titel
 
-namespace spiel {  // TSpielForm, in stacking order
-inline constexpr Platz Spielfeld{"Spielfeld", 0, 0, 640, 480};
-inline constexpr Platz Steine{"Steine", 0, 0, 2000, 50};
-inline constexpr Platz Blanko{"Blanko", 0, 0, 54, 64};
-inline constexpr Platz Label1{"Label1", 112, 64, 32, 13};
+// TSpielForm, in stacking order. The pictures the board is drawn from (Steine, Blanko,
+// BlankoMaske, Schatten, HG, SchattenMaske, ZahlenMaske, Zahlen) are no controls of it: they
+// are display::Spielbilder, which the application shares with the help screen, the tile-set
+// chooser and the title.
+namespace spiel {
+inline constexpr Platz Spielfeld{"Spielfeld", {0, 0, 640, 480}};
+inline constexpr Platz Label1{"Label1", {112, 64, 32, 13}};
 inline constexpr const char* Label1Text = "Label1";
-inline constexpr Platz BlankoMaske{"BlankoMaske", 0, 0, 54, 64};
-inline constexpr Platz Schatten{"Schatten", 0, 0, 45, 56};
-inline constexpr Platz HG{"HG", 0, 0, 105, 105};
-inline constexpr Platz SchattenMaske{"SchattenMaske", 0, 0, 45, 56};
-inline constexpr Platz ZahlenMaske{"ZahlenMaske", 0, 0, 270, 43};
-inline constexpr Platz Zahlen{"Zahlen", 0, 0, 270, 43};
-inline constexpr Platz Shape1{"Shape1", 520, 6, 105, 41};  // end the game
-inline constexpr Platz Shape2{"Shape2", 384, 6, 105, 41};  // help
-inline constexpr Platz Shape3{"Shape3", 264, 6, 105, 41};  // no action
-inline constexpr Platz Animation{"Animation", 0, 0, 105, 105};
-inline constexpr Platz Button1{"Button1", 192, 448, 75, 25};
+inline constexpr Platz Shape1{"Shape1", {520, 6, 105, 41}};  // end the game
+inline constexpr Platz Shape2{"Shape2", {384, 6, 105, 41}};  // help
+inline constexpr Platz Shape3{"Shape3", {264, 6, 105, 41}};  // no action
+inline constexpr Platz Animation{"Animation", {0, 0, 105, 105}};
+inline constexpr Platz Button1{"Button1", {192, 448, 75, 25}};
 inline constexpr const char* Button1Text = "Abbruch";
-inline constexpr Platz Memo1{"Memo1", 404, 108, 185, 285};
+inline constexpr Platz Memo1{"Memo1", {404, 108, 185, 285}};
 inline constexpr const char* Memo1Text = "Memo1";
-inline constexpr Platz Button2{"Button2", 32, 448, 75, 25};
+inline constexpr Platz Button2{"Button2", {32, 448, 75, 25}};
 inline constexpr const char* Button2Text = "Neu zeichnen";
-inline constexpr Platz Button3{"Button3", 112, 448, 75, 25};
+inline constexpr Platz Button3{"Button3", {112, 448, 75, 25}};
 inline constexpr const char* Button3Text = "Clear";
 inline constexpr int Timer1Intervall = 60;
 }  // namespace spiel
 
 namespace auswahl {  // TAuswahlForm
-inline constexpr Platz Image10{"Image10", 116, 4, 418, 39};
+inline constexpr Platz Image10{"Image10", {116, 4, 418, 39}};
 inline constexpr Platz Bilder[9] = {
-    {"Image1", 12, 45, 200, 135},  {"Image2", 220, 45, 200, 135},  {"Image3", 428, 45, 200, 135},
-    {"Image4", 12, 189, 200, 135}, {"Image5", 220, 189, 200, 135}, {"Image6", 428, 189, 200, 135},
-    {"Image7", 12, 333, 200, 135}, {"Image8", 220, 333, 200, 135}, {"Image9", 428, 333, 200, 135},
+    {"Image1", {12, 45, 200, 135}},   {"Image2", {220, 45, 200, 135}},
+    {"Image3", {428, 45, 200, 135}},  {"Image4", {12, 189, 200, 135}},
+    {"Image5", {220, 189, 200, 135}}, {"Image6", {428, 189, 200, 135}},
+    {"Image7", {12, 333, 200, 135}},  {"Image8", {220, 333, 200, 135}},
+    {"Image9", {428, 333, 200, 135}},
 };
 }  // namespace auswahl
 
 namespace hs {  // THSForm
-inline constexpr Platz Image1{"Image1", 0, 0, 640, 480};
-inline constexpr Platz Shape1{"Shape1", 536, 400, 89, 65};  // close
-inline constexpr Platz Button1{"Button1", 107, 436, 75, 25};
+inline constexpr Platz Image1{"Image1", {0, 0, 640, 480}};
+inline constexpr Platz Shape1{"Shape1", {536, 400, 89, 65}};  // close
+inline constexpr Platz Button1{"Button1", {107, 436, 75, 25}};
 inline constexpr const char* Button1Text = "Reset";
+// The table written over the picture: rank i's row from y = ZeileY(i), each in three columns.
+inline constexpr int ZeilenOben = 27, ZeilenAbstand = 40;
+inline constexpr int SpalteName = 133, SpaltePunkte = 400, SpalteDatum = 500;
+constexpr int ZeileY(int rang) {
+    return ZeilenOben + ZeilenAbstand * (rang - 1);
+}
 }  // namespace hs
 
 namespace hseingabe {  // THSEingabeForm
-inline constexpr Platz Image1{"Image1", 0, 0, 640, 480};
-inline constexpr Platz Shape1{"Shape1", 536, 400, 65, 65};  // OK
-inline constexpr Platz Label1{"Label1", 112, 176, 417, 25};
+inline constexpr Platz Image1{"Image1", {0, 0, 640, 480}};
+inline constexpr Platz Shape1{"Shape1", {536, 400, 65, 65}};  // OK
+inline constexpr Platz Label1{"Label1", {112, 176, 417, 25}};
 inline constexpr const char* Label1Text = "Label1";
+inline constexpr int TastenBreite = 45, TastenHoehe = 55;
 struct Taste {
     int links, oben;
     char zeichen;  // Windows-1252; 0 for the delete key
+    constexpr platform::Rechteck Ort() const { return {links, oben, TastenBreite, TastenHoehe}; }
 };
-inline constexpr int TastenBreite = 45, TastenHoehe = 55;
 inline constexpr Taste Tasten[31] = {
     {26, 223, 'Q'},         {78, 223, 'W'},         {132, 223, 'E'},        {184, 223, 'R'},
     {236, 223, 'T'},        {290, 223, 'Z'},        {342, 223, 'U'},        {393, 223, 'I'},
@@ -87,28 +93,30 @@ inline constexpr Taste Tasten[31] = {
 }  // namespace hseingabe
 
 namespace hilfe {  // THilfeForm
-inline constexpr Platz Image1{"Image1", 0, 0, 640, 480};
-inline constexpr Platz Label1{"Label1", 24, 8, 601, 19};
+inline constexpr Platz Image1{"Image1", {0, 0, 640, 480}};
+inline constexpr Platz Label1{"Label1", {24, 8, 601, 19}};
 inline constexpr const char* Label1Text =
     "Diese Steine sind jeweils viermal vorhanden. Nur gleiche Steine heben sich auf.";
-inline constexpr Platz Label2{"Label2", 16, 288, 579, 49};
+inline constexpr Platz Label2{"Label2", {16, 288, 579, 49}};
 inline constexpr const char* Label2Text =
     "Diese Steine sind nur jeweils einmal vorhanden. Sie k\xF6nnen sich nur in den jeweiligen "
     "Gruppen gegeneinander aufl\xF6sen.";
-inline constexpr Platz Image2{"Image2", 268, 412, 80, 67};  // OK key
+inline constexpr Platz Image2{"Image2", {268, 412, 80, 67}};  // OK key
+inline constexpr int EinzelReiheY = 340;  // the gallery's row of the eight single kinds
 }  // namespace hilfe
 
 namespace stein {  // TSteinForm
-inline constexpr Platz Image1{"Image1", 0, 0, 640, 480};
-inline constexpr Platz Image2{"Image2", 80, 408, 80, 67};   // previous set
-inline constexpr Platz Image3{"Image3", 496, 408, 80, 67};  // next set
-inline constexpr Platz Image4{"Image4", 288, 408, 80, 67};  // OK
-inline constexpr Platz Label1{"Label1", 24, 8, 609, 19};
+inline constexpr Platz Image1{"Image1", {0, 0, 640, 480}};
+inline constexpr Platz Image2{"Image2", {80, 408, 80, 67}};   // previous set
+inline constexpr Platz Image3{"Image3", {496, 408, 80, 67}};  // next set
+inline constexpr Platz Image4{"Image4", {288, 408, 80, 67}};  // OK
+inline constexpr Platz Label1{"Label1", {24, 8, 609, 19}};
 inline constexpr const char* Label1Text =
     "Bitte w\xE4hle das gew\xFCnschte Muster mittels der Pfeiltasten aus.";
-inline constexpr Platz Label2{"Label2", 15, 368, 609, 19};
+inline constexpr Platz Label2{"Label2", {15, 368, 609, 19}};
 inline constexpr const char* Label2Text =
     "Du kannst das Muster auch sp\xE4ter durch das Men\xFC \"Steine\" \xE4ndern.";
+inline constexpr int EinzelReiheY = 280;  // the gallery's row of the eight single kinds
 }  // namespace stein
 
 // Fonts of the labels.

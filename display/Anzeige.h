@@ -1,4 +1,4 @@
-// The drawing half of the game unit: the carried sprites, masked drawing, the board renderer,
+// The drawing half of the game unit: the game's pictures, masked drawing, the board renderer,
 // the score counter and the match animation tick. Used by the game screen, the help screen and
 // the tile-set chooser.
 #pragma once
@@ -48,7 +48,7 @@ void ZeichnePunkte(platform::Bild& ausschnitt, int dx, int dy, std::int32_t punk
 // Where the score may draw: x from 100, five glyphs of at most 28 pixels, y from 5.
 inline constexpr int PunkteX = 100, PunkteY = 5, PunkteBreite = 5 * 28;
 
-struct Brettbilder {  // the game screen's hidden pictures
+struct Brettbilder {  // the pictures the board is drawn from
     const platform::Bild& HG;
     const platform::Bild& Schatten;
     const platform::Bild& SchattenMaske;
@@ -58,6 +58,23 @@ struct Brettbilder {  // the game screen's hidden pictures
     const platform::Bild& Zahlen;
     const platform::Bild& ZahlenMaske;
 };
+
+// The pictures of the game, one set for the program, by the names of the picture controls
+// that once held them: the application owns it and hands it to the screens that load or draw
+// them (the board, the help screen's and the tile-set chooser's galleries).
+struct Spielbilder {
+    platform::Bild Steine;  // the tile strip of the set in play, loaded from beside the program
+    platform::Bild Blanko, BlankoMaske, Schatten, SchattenMaske;
+    platform::Bild HG;  // the board's background, loaded from beside the program
+    platform::Bild Zahlen, ZahlenMaske;
+
+    Brettbilder Brett() const {
+        return {HG, Schatten, SchattenMaske, Blanko, BlankoMaske, Steine, Zahlen, ZahlenMaske};
+    }
+};
+// The carried sprites made and the digits decoded; the strip and the background stay empty
+// until a screen loads them.
+Spielbilder ErzeugeSpielbilder();
 
 // Replaces brett by a copy of HG with a fresh drawing state and draws score, shadows, tiles,
 // mark. After a mark frame the pen stays red and 2 px wide with a clear brush.

@@ -1,10 +1,10 @@
 // The board renderer: rebuilds the whole board picture from the background, the score, and
 // every tile with its shadow, plus the red frame of the marked tile. Called after every press
 // on the board, after a deal and at the end of the match animation.
-#include <algorithm>
 #include <vector>
 
 #include "display/Anzeige.h"
+#include "platform/bild/Rechteck.h"
 
 namespace display {
 
@@ -15,32 +15,23 @@ bool IstMarkiert(const game::SpielUnit& s, int art, int ebene, int zeile, int sp
            s.GewZeile == zeile;
 }
 
-// A rectangle of the board, right and bottom exclusive.
-struct Kasten {
-    int l, o, r, u;
-};
-
-bool Schneiden(const Kasten& a, const Kasten& b) {
-    return a.l < b.r && b.l < a.r && a.o < b.u && b.o < a.u;
-}
-
 // All that a cell's tile can touch: the body (from x - 12, y - 2, 54 x 64), the shadow (from
 // x + 2, y - 8, 45 x 56) and the mark's outline with its 2-pixel pen (x to x + 41, y - 2 to
 // y + 49).
-Kasten SteinKasten(int ebene, int zeile, int spalte) {
+platform::Rechteck SteinKasten(int ebene, int zeile, int spalte) {
     const int x = game::ZelleX(ebene, spalte), y = game::ZelleY(ebene, zeile);
-    return {x - 12, y - 8, x + 48, y + 63};
+    return {x - 12, y - 8, 60, 71};
 }
 
-constexpr Kasten PunkteKasten{PunkteX, PunkteY, PunkteX + PunkteBreite, PunkteY + ZahlenHoehe};
+constexpr platform::Rechteck PunkteKasten{PunkteX, PunkteY, PunkteBreite, ZahlenHoehe};
 
 // Score, shadows, tiles and mark onto ziel, which holds the board's part from (dx, dy) with
 // the background already in place. Whatever lies wholly outside that part is left out, which
 // changes nothing in it: every step draws each pixel by its place alone.
 void ZeichneInhalt(platform::Bild& ziel, int dx, int dy, const game::SpielUnit& s,
                    const Brettbilder& b) {
-    const Kasten teil{dx, dy, dx + ziel.Breite(), dy + ziel.Hoehe()};
-    if (Schneiden(teil, PunkteKasten))
+    const platform::Rechteck teil{dx, dy, ziel.Breite(), ziel.Hoehe()};
+    if (teil.Schneidet(PunkteKasten))
         ZeichnePunkte(ziel, dx, dy, s.Punkte, b.Zahlen, b.ZahlenMaske);
 
     for (int ebene = 1; ebene <= game::Ebenen; ++ebene) {
@@ -48,7 +39,7 @@ void ZeichneInhalt(platform::Bild& ziel, int dx, int dy, const game::SpielUnit& 
         for (int zeile = 0; zeile < game::Zeilen; ++zeile)
             for (int spalte = game::Spalten - 1; spalte >= 0; --spalte)
                 if (s.Zelle(ebene, zeile, spalte) > 0 &&
-                    Schneiden(teil, SteinKasten(ebene, zeile, spalte)))
+                    teil.Schneidet(SteinKasten(ebene, zeile, spalte)))
                     ZeichneMaskiert(ziel, game::ZelleX(ebene, spalte) + 2 - dx,
                                     game::ZelleY(ebene, zeile) - 8 - dy, SchattenBreite,
                                     SchattenHoehe, b.SchattenMaske, b.Schatten, 0, 0);
@@ -58,7 +49,7 @@ void ZeichneInhalt(platform::Bild& ziel, int dx, int dy, const game::SpielUnit& 
         for (int zeile = 0; zeile < game::Zeilen; ++zeile) {
             for (int spalte = game::Spalten - 1; spalte >= 0; --spalte) {
                 const int art = s.Zelle(ebene, zeile, spalte);
-                if (art <= 0 || !Schneiden(teil, SteinKasten(ebene, zeile, spalte)))
+                if (art <= 0 || !teil.Schneidet(SteinKasten(ebene, zeile, spalte)))
                     continue;
                 const int x = game::ZelleX(ebene, spalte) - dx;
                 const int y = game::ZelleY(ebene, zeile) - dy;
@@ -106,7 +97,7 @@ void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbil
     } else {
         // The places whose tile, mark or score differ from what the board shows.
         const game::SpielUnit& alt = stand.stand_;
-        std::vector<Kasten> neu;
+        std::vector<platform::Rechteck> neu;
         if (alt.Punkte != s.Punkte)
             neu.push_back(PunkteKasten);
         for (int ebene = 1; ebene <= game::Ebenen; ++ebene)
@@ -119,18 +110,18 @@ void ZeichneFeld(platform::Bild& brett, const game::SpielUnit& s, const Brettbil
                     if (a != n || markeAlt != markeNeu)
                         neu.push_back(SteinKasten(ebene, zeile, spalte));
                 }
-        for (Kasten k : neu) {
+        const platform::Rechteck ganz{0, 0, brett.Breite(), brett.Hoehe()};
+        for (const platform::Rechteck& kasten : neu) {
             // Each place is drawn afresh, from the background up, on a cut-out of its own.
-            k = {std::max(k.l, 0), std::max(k.o, 0), std::min(k.r, brett.Breite()),
-                 std::min(k.u, brett.Hoehe())};
-            if (k.r <= k.l || k.u <= k.o)
+            const platform::Rechteck k = kasten.Schnitt(ganz);
+            if (k.Leer())
                 continue;
-            platform::Bild teil(k.r - k.l, k.u - k.o);
-            platform::Uebertrage(teil, 0, 0, teil.Breite(), teil.Hoehe(), b.HG, k.l, k.o,
+            platform::Bild teil(k.breite, k.hoehe);
+            platform::Uebertrage(teil, 0, 0, teil.Breite(), teil.Hoehe(), b.HG, k.x, k.y,
                                  platform::Transfer::Kopieren);
             teil.FrischerZeichenzustand();
-            ZeichneInhalt(teil, k.l, k.o, s, b);
-            platform::Uebertrage(brett, k.l, k.o, teil.Breite(), teil.Hoehe(), teil, 0, 0,
+            ZeichneInhalt(teil, k.x, k.y, s, b);
+            platform::Uebertrage(brett, k.x, k.y, teil.Breite(), teil.Hoehe(), teil, 0, 0,
                                  platform::Transfer::Kopieren);
         }
         // The drawing state as the full drawing leaves it.

@@ -1,5 +1,6 @@
-// The sprites the game screen carries (tile body, shadow and their masks), the digit strip from
-// the embedded pictures, and the two drawing steps every tile goes through.
+// The sprites the program carries (tile body, shadow and their masks), the digit strip from
+// the embedded pictures, the set of the game's pictures made from them, and the two drawing
+// steps every tile goes through.
 #include <optional>
 
 #include "assets/Getragen.h"
@@ -121,6 +122,16 @@ void LadeZahlen(Bild& zahlen, Bild& zahlenMaske) {
     };
     lade(zahlen, "zahlen.bmp");
     lade(zahlenMaske, "zahlenmaske.bmp");
+}
+
+Spielbilder ErzeugeSpielbilder() {
+    Spielbilder b;
+    b.Blanko = ErzeugeBlanko();
+    b.BlankoMaske = ErzeugeBlankoMaske();
+    b.Schatten = ErzeugeSchatten();
+    b.SchattenMaske = ErzeugeSchattenMaske();
+    LadeZahlen(b.Zahlen, b.ZahlenMaske);
+    return b;
 }
 
 void ZeichneMaskiert(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& maske,

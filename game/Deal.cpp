@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr int Listenlaenge = 144;
+constexpr int Listenlaenge = Steinzahl;
 constexpr int Vertauschungen = 200;
 
 }  // namespace

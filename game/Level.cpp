@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr int MaxDatenzeilen = Ebenen * Zeilen;  // 32
-constexpr int MaxPlaetze = 144;                  // the length of the deal list
+constexpr int MaxPlaetze = Steinzahl;            // the length of the deal list
 
 // A layout the board or the deal has no room for is refused whole: an empty board is
 // safer for the rest of the game than a board cut off at some arbitrary cell.
@@ -43,7 +43,8 @@ void LadeLevel(SpielUnit& s, const std::string& pfad, Anschluss& a) {
             const std::string zeichen = i < zeile.size() ? zeile.substr(i, 1) : std::string();
             s.Feld[ebene][index] = platform::StrToInt(zeichen);
             if (zeichen == "1" && ++anzahl > MaxPlaetze)
-                Verwerfe(s, "Die Datei " + datei + " hat mehr als 144 Steinpl\xC3\xA4tze.");
+                Verwerfe(s, "Die Datei " + datei + " hat mehr als " +
+                                platform::IntToStr(MaxPlaetze) + " Steinpl\xC3\xA4tze.");
             if (index == ZellenJeEbene - 1) {
                 index = 0;
                 ++ebene;

@@ -10,6 +10,8 @@
 namespace game {
 
 inline constexpr int Ebenen = 4, Zeilen = 8, Spalten = 14, ZellenJeEbene = Zeilen * Spalten;
+// The tiles of a game: the deal's list, the most places a layout may have, Rest at the start.
+inline constexpr int Steinzahl = 144;
 
 struct SpielUnit {
     // Feld[ebene - 1][zeile * 14 + spalte]; layers 1..4 bottom up.

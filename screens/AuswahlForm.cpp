@@ -7,12 +7,11 @@
 #include "assets/Getragen.h"
 #include "platform/system/Fehler.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/SpielForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
-TAuswahlForm::TAuswahlForm(Programm& p)
+TAuswahlForm::TAuswahlForm(Umgebung& p)
     : platform::Fenster(p.app, "AuswahlForm", platform::Schwarz),
       Image10(Baue<platform::Bildelement>(*this, assets::auswahl::Image10)),
       p_(p) {
@@ -28,7 +27,7 @@ TAuswahlForm::TAuswahlForm(Programm& p)
 
 void TAuswahlForm::ImageMouseUp(int nummer) {
     p_.spiel.Level = nummer;
-    p_.app.Zeige(*p_.SpielForm);
+    p_.Zeige(Form::Spiel);
 }
 
 }  // namespace screens

@@ -7,11 +7,11 @@
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class TAuswahlForm : public platform::Fenster {
 public:
-    explicit TAuswahlForm(Programm& p);
+    explicit TAuswahlForm(Umgebung& p);
 
     platform::Bildelement& Image10;                   // the header
     std::array<platform::Bildelement*, 10> Bilder{};  // Image1..Image9 at [1..9]
@@ -20,7 +20,7 @@ public:
     void ImageMouseUp(int nummer);
 
 private:
-    Programm& p_;
+    Umgebung& p_;
 };
 
 }  // namespace screens

@@ -5,12 +5,11 @@
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/TitelForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
-THSEingabeForm::THSEingabeForm(screens::Programm& p)
+THSEingabeForm::THSEingabeForm(Umgebung& p)
     : platform::Fenster(p.app, "HSEingabeForm"),
       Image1(Baue<platform::Bildelement>(*this, assets::hseingabe::Image1)),
       Shape1(Baue<platform::Hotspot>(*this, assets::hseingabe::Shape1)),
@@ -38,7 +37,7 @@ void THSEingabeForm::Image1MouseUp(platform::Maustaste, int x, int y) {
     p_.SpieleKlang("Klick");
     using namespace assets::hseingabe;
     for (const Taste& t : Tasten) {
-        if (!platform::ImRechteck(x, y, t.links, t.oben, TastenBreite, TastenHoehe))
+        if (!t.Ort().Enthaelt(x, y))
             continue;
         std::string name = Label1.text;
         if (t.zeichen != 0) {
@@ -54,7 +53,7 @@ void THSEingabeForm::Image1MouseUp(platform::Maustaste, int x, int y) {
 void THSEingabeForm::Shape1MouseUp(platform::Maustaste, int, int) {
     p_.hs.SpielerName = Label1.text;
     p_.app.Schliesse(*this);
-    p_.app.Zeige(*p_.TitelForm);
+    p_.Zeige(Form::Titel);
 }
 
 }  // namespace screens

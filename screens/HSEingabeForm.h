@@ -6,11 +6,11 @@
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class THSEingabeForm : public platform::Fenster {
 public:
-    explicit THSEingabeForm(Programm& p);
+    explicit THSEingabeForm(Umgebung& p);
 
     platform::Bildelement& Image1;  // background with the keys
     platform::Hotspot& Shape1;      // OK field
@@ -21,7 +21,7 @@ public:
     void Shape1MouseUp(platform::Maustaste taste, int x, int y);
 
 private:
-    Programm& p_;
+    Umgebung& p_;
 };
 
 }  // namespace screens

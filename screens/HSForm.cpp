@@ -6,8 +6,7 @@
 #include "highscore/HSListe.h"
 #include "platform/system/Zahlen.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/TitelForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
@@ -17,19 +16,20 @@ namespace {
 void ZeichneZeile(platform::Bild& bild, const highscore::HSListe& l, int i, platform::Farbe farbe,
                   int dx, int dy) {
     bild.schrift.farbe = farbe;
-    const int y = 27 + 40 * (i - 1) + dy;
+    using namespace assets::hs;
+    const int y = ZeileY(i) + dy;
     const bool platzhalter = l.HSNamen[i] == "---";
     if (!platzhalter)
-        platform::TextAus(bild, 133 + dx, y, l.HSNamen[i]);
+        platform::TextAus(bild, SpalteName + dx, y, l.HSNamen[i]);
     if (l.HSPunkte[i] != 0)
-        platform::TextAus(bild, 400 + dx, y, platform::IntToStr(l.HSPunkte[i]));
+        platform::TextAus(bild, SpaltePunkte + dx, y, platform::IntToStr(l.HSPunkte[i]));
     if (!platzhalter)
-        platform::TextAus(bild, 500 + dx, y, l.HSDaten[i]);
+        platform::TextAus(bild, SpalteDatum + dx, y, l.HSDaten[i]);
 }
 
 }  // namespace
 
-THSForm::THSForm(screens::Programm& p)
+THSForm::THSForm(Umgebung& p)
     : platform::Fenster(p.app, "HSForm"),
       Image1(Baue<platform::Bildelement>(*this, assets::hs::Image1)),
       Shape1(Baue<platform::Hotspot>(*this, assets::hs::Shape1)),
@@ -53,7 +53,7 @@ void THSForm::FormShow() {
 
 void THSForm::Shape1MouseUp(platform::Maustaste, int, int) {
     p_.app.Schliesse(*this);
-    p_.app.Zeige(*p_.TitelForm);
+    p_.Zeige(Form::Titel);
 }
 
 void THSForm::Button1Click() {

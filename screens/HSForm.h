@@ -6,11 +6,11 @@
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class THSForm : public platform::Fenster {
 public:
-    explicit THSForm(Programm& p);
+    explicit THSForm(Umgebung& p);
 
     platform::Bildelement& Image1;
     platform::Hotspot& Shape1;  // close field
@@ -24,7 +24,7 @@ public:
     void HSZeichnen();
 
 private:
-    Programm& p_;
+    Umgebung& p_;
 };
 
 }  // namespace screens

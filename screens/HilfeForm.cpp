@@ -3,22 +3,21 @@
 
 #include "assets/Formulare.h"
 #include "display/Anzeige.h"
-#include "screens/AuswahlForm.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/SpielForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
 namespace h = assets::hilfe;
 
-THilfeForm::THilfeForm(Programm& p)
+THilfeForm::THilfeForm(Umgebung& p, const display::Spielbilder& bilder)
     : platform::Fenster(p.app, "HilfeForm"),
       Image1(Baue<platform::Bildelement>(*this, h::Image1)),
       Label1(Baue<platform::Textelement>(*this, h::Label1)),
       Label2(Baue<platform::Textelement>(*this, h::Label2)),
       Image2(Baue<platform::Bildelement>(*this, h::Image2)),
-      p_(p) {
+      p_(p),
+      bilder_(bilder) {
     RichteHinweisEin(Label1, h::Label1Text);
     Label1.autoGroesse = true;
     // Sizing the label measures its text: without a font that is an error box at start-up,
@@ -39,8 +38,8 @@ void THilfeForm::FormCreate() {
 }
 
 void THilfeForm::FormShow() {
-    display::ZeichneGalerie(Image1.Leinwand(), p_.SpielForm->Blanko.bild,
-                            p_.SpielForm->BlankoMaske.bild, p_.SpielForm->Steine.bild, 340);
+    display::ZeichneGalerie(Image1.Leinwand(), bilder_.Blanko, bilder_.BlankoMaske, bilder_.Steine,
+                            h::EinzelReiheY);
 }
 
 void THilfeForm::Image2Click() {

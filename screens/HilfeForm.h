@@ -2,16 +2,16 @@
 // OK key. Shown modally from the game screen.
 #pragma once
 
+#include "display/Anzeige.h"
 #include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 
-class TSpielForm;
-class Programm;
+class Umgebung;
 
 class THilfeForm : public platform::Fenster {
 public:
-    explicit THilfeForm(Programm& p);
+    THilfeForm(Umgebung& p, const display::Spielbilder& bilder);
 
     platform::Bildelement& Image1;
     platform::Textelement& Label1;
@@ -23,7 +23,8 @@ public:
     void Image2Click();
 
 private:
-    Programm& p_;
+    Umgebung& p_;
+    const display::Spielbilder& bilder_;
 };
 
 }  // namespace screens

@@ -10,7 +10,7 @@ namespace screens {
 // The control on top of those built before, at the place and size its definition gives.
 template <class T>
 T& Baue(platform::Fenster& f, const assets::Platz& p) {
-    return f.Neu<T>(p.name, p.links, p.oben, p.breite, p.hoehe);
+    return f.Neu<T>(p.name, p.ort.x, p.ort.y, p.ort.breite, p.ort.hoehe);
 }
 
 // Loads a picture that the program carries when its screen is first shown; a picture the

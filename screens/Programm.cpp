@@ -1,4 +1,5 @@
-// Start-up: the eight screens created in their order, each followed by its creation handler.
+// Start-up: the eight screens created in their order, each followed by its creation handler,
+// and the way from a screen's name to the screen. The one file that includes every screen.
 #include "screens/Programm.h"
 
 #include "screens/AuswahlForm.h"
@@ -14,19 +15,19 @@
 namespace screens {
 
 Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad)
-    : app(backend), pfadVorgabe(std::move(pfad)) {
-    TitelForm = std::make_unique<TTitelForm>(*this);
+    : Umgebung(backend, std::move(pfad)) {
+    TitelForm = std::make_unique<TTitelForm>(*this, bilder);
     app.SetzeHauptfenster(*TitelForm);
     app.Fuehre([this] { TitelForm->FormCreate(); });
-    SpielForm = std::make_unique<screens::TSpielForm>(*this);
+    SpielForm = std::make_unique<TSpielForm>(*this, bilder);
     app.Fuehre([this] { SpielForm->FormCreate(); });
     RahmenForm = std::make_unique<TRahmenForm>(*this);
     AuswahlForm = std::make_unique<TAuswahlForm>(*this);
-    HSForm = std::make_unique<screens::THSForm>(*this);
-    HSEingabeForm = std::make_unique<screens::THSEingabeForm>(*this);
-    HilfeForm = std::make_unique<THilfeForm>(*this);
+    HSForm = std::make_unique<THSForm>(*this);
+    HSEingabeForm = std::make_unique<THSEingabeForm>(*this);
+    HilfeForm = std::make_unique<THilfeForm>(*this, bilder);
     app.Fuehre([this] { HilfeForm->FormCreate(); });
-    SteinForm = std::make_unique<TSteinForm>(*this);
+    SteinForm = std::make_unique<TSteinForm>(*this, bilder);
     app.Fuehre([this] { SteinForm->FormCreate(); });
 }
 
@@ -34,6 +35,14 @@ Programm::~Programm() = default;
 
 void Programm::BereiteVor() {
     platform::OeffneSchriftVoraus(HinweisSchrift());
+}
+
+platform::Fenster& Programm::FensterVon(Form form) {
+    // In the order of Form, which is the order of creation.
+    platform::Fenster* const formen[] = {TitelForm.get(),   SpielForm.get(), RahmenForm.get(),
+                                         AuswahlForm.get(), HSForm.get(),    HSEingabeForm.get(),
+                                         HilfeForm.get(),   SteinForm.get()};
+    return *formen[static_cast<int>(form)];
 }
 
 }  // namespace screens

@@ -1,11 +1,11 @@
 // The backdrop: black, disabled, shown once by the title screen and never again hidden.
 #include "screens/RahmenForm.h"
 
-#include "screens/Programm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
-TRahmenForm::TRahmenForm(Programm& p) : platform::Fenster(p.app, "RahmenForm", platform::Schwarz) {
+TRahmenForm::TRahmenForm(Umgebung& p) : platform::Fenster(p.app, "RahmenForm", platform::Schwarz) {
     deaktiviert = true;
 }
 

@@ -5,11 +5,11 @@
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class TRahmenForm : public platform::Fenster {
 public:
-    explicit TRahmenForm(Programm& p);
+    explicit TRahmenForm(Umgebung& p);
 };
 
 }  // namespace screens

@@ -3,12 +3,8 @@
 #include "screens/SpielForm.h"
 
 #include "assets/Formulare.h"
-#include "screens/HSEingabeForm.h"
-#include "screens/HSForm.h"
-#include "screens/HilfeForm.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/TitelForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
@@ -23,18 +19,10 @@ T& Platziere(platform::Fenster& f, const assets::Platz& p, bool sichtbar = false
 
 namespace a = assets::spiel;
 
-TSpielForm::TSpielForm(screens::Programm& p)
+TSpielForm::TSpielForm(Umgebung& p, display::Spielbilder& bilder)
     : platform::Fenster(p.app, "SpielForm", platform::Schwarz),
       Spielfeld(Platziere<platform::Bildelement>(*this, a::Spielfeld, true)),
-      Steine(Platziere<platform::Bildelement>(*this, a::Steine)),
-      Blanko(Platziere<platform::Bildelement>(*this, a::Blanko)),
       Label1(Platziere<platform::Textelement>(*this, a::Label1)),
-      BlankoMaske(Platziere<platform::Bildelement>(*this, a::BlankoMaske)),
-      Schatten(Platziere<platform::Bildelement>(*this, a::Schatten)),
-      HG(Platziere<platform::Bildelement>(*this, a::HG)),
-      SchattenMaske(Platziere<platform::Bildelement>(*this, a::SchattenMaske)),
-      ZahlenMaske(Platziere<platform::Bildelement>(*this, a::ZahlenMaske)),
-      Zahlen(Platziere<platform::Bildelement>(*this, a::Zahlen)),
       Shape1(Platziere<platform::Hotspot>(*this, a::Shape1, true)),
       Shape2(Platziere<platform::Hotspot>(*this, a::Shape2, true)),
       Shape3(Platziere<platform::Hotspot>(*this, a::Shape3, true)),
@@ -44,22 +32,14 @@ TSpielForm::TSpielForm(screens::Programm& p)
       Button2(Platziere<platform::Knopf>(*this, a::Button2)),
       Button3(Platziere<platform::Knopf>(*this, a::Button3)),
       Timer1(p.app, a::Timer1Intervall),
-      p_(p) {
-    Steine.autoGroesse = true;
-    HG.autoGroesse = true;
+      p_(p),
+      bilder_(bilder) {
     Animation.autoGroesse = true;
     Label1.text = a::Label1Text;
     Button1.beschriftung = a::Button1Text;
     Button2.beschriftung = a::Button2Text;
     Button3.beschriftung = a::Button3Text;
     Memo1.zeilen = {a::Memo1Text};
-
-    // The sprites this screen carries.
-    Blanko.bild = display::ErzeugeBlanko();
-    BlankoMaske.bild = display::ErzeugeBlankoMaske();
-    Schatten.bild = display::ErzeugeSchatten();
-    SchattenMaske.bild = display::ErzeugeSchattenMaske();
-    display::LadeZahlen(Zahlen.bild, ZahlenMaske.bild);
 
     BeimZeigen = [this] { FormShow(); };
     Spielfeld.BeiMausRunter = [this](platform::Maustaste t, int x, int y) {
@@ -83,8 +63,8 @@ void TSpielForm::FormCreate() {
 }
 
 void TSpielForm::FormShow() {
-    HG.Lade(p_.titel.Pfad + "hg1.bmp");
-    p_.spiel.Rest = 144;
+    platform::LadeBMP(bilder_.HG, p_.titel.Pfad + "hg1.bmp");
+    p_.spiel.Rest = game::Steinzahl;
     NeuesSpiel();
 }
 
@@ -112,7 +92,7 @@ void TSpielForm::Shape1MouseUp(platform::Maustaste, int, int) {
 }
 
 void TSpielForm::Shape2MouseUp(platform::Maustaste, int, int) {
-    p_.app.ZeigeModal(*p_.HilfeForm);
+    p_.ZeigeModal(Form::Hilfe);
 }
 
 void TSpielForm::Shape3MouseUp(platform::Maustaste, int, int) {}
@@ -156,11 +136,7 @@ void TSpielForm::StarteTimer() {
 }
 
 void TSpielForm::ZeichneFeld() {
-    display::ZeichneFeld(
-        Spielfeld.Leinwand(), p_.spiel,
-        display::Brettbilder{HG.bild, Schatten.bild, SchattenMaske.bild, Blanko.bild,
-                             BlankoMaske.bild, Steine.bild, Zahlen.bild, ZahlenMaske.bild},
-        brettStand_);
+    display::ZeichneFeld(Spielfeld.Leinwand(), p_.spiel, bilder_.Brett(), brettStand_);
 }
 
 void TSpielForm::SetzeLabel1(const std::string& text) {
@@ -176,15 +152,15 @@ void TSpielForm::Neuzeichnen() {
 }
 
 void TSpielForm::ZeigeTitel() {
-    p_.app.Zeige(*p_.TitelForm);
+    p_.Zeige(Form::Titel);
 }
 
 void TSpielForm::ZeigeEingabeModal() {
-    p_.app.ZeigeModal(*p_.HSEingabeForm);
+    p_.ZeigeModal(Form::HSEingabe);
 }
 
 void TSpielForm::ZeigeHSForm() {
-    p_.app.Zeige(*p_.HSForm);
+    p_.Zeige(Form::HS);
 }
 
 void TSpielForm::MeldeFehler(const std::string& textUtf8) {

@@ -1,5 +1,6 @@
-// The game screen: the board picture, the hidden sprite pictures, the three hot spots and the
-// animation timer. It wires the rules' outgoing calls to cues, the renderer and the screens.
+// The game screen: the board picture, the three hot spots, the match animation's strip and
+// timer. It draws the board from the game's pictures it is handed, and wires the rules'
+// outgoing calls to cues, the renderer and the other screens.
 #pragma once
 
 #include <string>
@@ -11,26 +12,18 @@
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class TSpielForm : public platform::Fenster,
                    public game::Anschluss,
                    public display::AnimationsZiel,
                    public highscore::HSAblauf {
 public:
-    explicit TSpielForm(Programm& p);
+    TSpielForm(Umgebung& p, display::Spielbilder& bilder);
 
     // Controls in stacking order.
     platform::Bildelement& Spielfeld;
-    platform::Bildelement& Steine;
-    platform::Bildelement& Blanko;
     platform::Textelement& Label1;
-    platform::Bildelement& BlankoMaske;
-    platform::Bildelement& Schatten;
-    platform::Bildelement& HG;
-    platform::Bildelement& SchattenMaske;
-    platform::Bildelement& ZahlenMaske;
-    platform::Bildelement& Zahlen;
     platform::Hotspot& Shape1;  // end
     platform::Hotspot& Shape2;  // help
     platform::Hotspot& Shape3;  // nothing
@@ -74,7 +67,8 @@ public:
     void MeldeFehler(const std::string& textUtf8) override;
 
 private:
-    Programm& p_;
+    Umgebung& p_;
+    display::Spielbilder& bilder_;  // loads the background; draws the board from all of them
     // What the board picture shows, so that a press redraws only the tiles it changed.
     display::BrettStand brettStand_;
 };

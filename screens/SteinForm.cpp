@@ -4,11 +4,8 @@
 
 #include "assets/Formulare.h"
 #include "platform/system/Dateien.h"
-#include "screens/AuswahlForm.h"
-#include "screens/HilfeForm.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/SpielForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
@@ -23,7 +20,7 @@ platform::Textelement& TextAus(platform::Fenster& f, const assets::Platz& p, con
 }
 }  // namespace
 
-TSteinForm::TSteinForm(Programm& p)
+TSteinForm::TSteinForm(Umgebung& p, display::Spielbilder& bilder)
     : platform::Fenster(p.app, "SteinForm"),
       Image1(Baue<platform::Bildelement>(*this, s::Image1)),
       Image2(Baue<platform::Bildelement>(*this, s::Image2)),
@@ -31,7 +28,8 @@ TSteinForm::TSteinForm(Programm& p)
       Image4(Baue<platform::Bildelement>(*this, s::Image4)),
       Label1(TextAus(*this, s::Label1, s::Label1Text)),
       Label2(TextAus(*this, s::Label2, s::Label2Text)),
-      p_(p) {
+      p_(p),
+      bilder_(bilder) {
     for (platform::Bildelement* taste : {&Image2, &Image3, &Image4})
         taste->transparent = true;
     LadeGetragen(Image2, "pfeil_links.bmp");
@@ -65,9 +63,9 @@ void TSteinForm::ZeigeSteinsatz() {
     std::int32_t nr = p_.titel.SteinsatzNr;
     // Number 0 or an empty list names no set: the gallery shows the strip already loaded.
     if (nr >= 1 && nr <= u.SteinsatzZahl)
-        p_.SpielForm->Steine.Lade(p_.titel.Pfad + u.Steinsaetze[nr]);
-    display::ZeichneGalerie(Image1.Leinwand(), p_.SpielForm->Blanko.bild,
-                            p_.SpielForm->BlankoMaske.bild, p_.SpielForm->Steine.bild, 280);
+        platform::LadeBMP(bilder_.Steine, p_.titel.Pfad + u.Steinsaetze[nr]);
+    display::ZeichneGalerie(Image1.Leinwand(), bilder_.Blanko, bilder_.BlankoMaske, bilder_.Steine,
+                            s::EinzelReiheY);
     Image1.Neuzeichnen();
 }
 

@@ -2,15 +2,16 @@
 // two arrows to step through them. Prepared at start-up; no control of the game opens it.
 #pragma once
 
+#include "display/Anzeige.h"
 #include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 class TSteinForm : public platform::Fenster {
 public:
-    explicit TSteinForm(Programm& p);
+    TSteinForm(Umgebung& p, display::Spielbilder& bilder);
 
     platform::Bildelement& Image1;
     platform::Bildelement& Image2;  // previous set
@@ -28,7 +29,8 @@ public:
     void Image4Click();
 
 private:
-    Programm& p_;
+    Umgebung& p_;
+    display::Spielbilder& bilder_;  // loads the strip of the set shown
 };
 
 }  // namespace screens

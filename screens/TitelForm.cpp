@@ -5,13 +5,8 @@
 #include "assets/Formulare.h"
 #include "platform/system/Ablage.h"
 #include "platform/system/Dateien.h"
-#include "screens/AuswahlForm.h"
-#include "screens/HSEingabeForm.h"
-#include "screens/HSForm.h"
 #include "screens/Hilfen.h"
-#include "screens/Programm.h"
-#include "screens/RahmenForm.h"
-#include "screens/SpielForm.h"
+#include "screens/Umgebung.h"
 
 namespace screens {
 
@@ -26,13 +21,14 @@ void LegeListeAn(const std::string& pfad) {
     }
 }
 
-TTitelForm::TTitelForm(Programm& p)
+TTitelForm::TTitelForm(Umgebung& p, display::Spielbilder& bilder)
     : platform::Fenster(p.app, "TitelForm"),
       Image1(Baue<platform::Bildelement>(*this, assets::titel::Image1)),
       Shape1(Baue<platform::Hotspot>(*this, assets::titel::Shape1)),
       Shape2(Baue<platform::Hotspot>(*this, assets::titel::Shape2)),
       Shape3(Baue<platform::Hotspot>(*this, assets::titel::Shape3)),
-      p_(p) {
+      p_(p),
+      bilder_(bilder) {
     BeimZeigen = [this] { FormShow(); };
     BeiTasteHoch = [this](int taste) { FormKeyUp(taste); };
     Shape1.BeiMausHoch = [this](platform::Maustaste t, int x, int y) { Shape1MouseUp(t, x, y); };
@@ -54,7 +50,7 @@ void TTitelForm::FormCreate() {
 void TTitelForm::FormShow() {
     p_.SpieleKlang("Start");
     Image1.Lade(p_.titel.Pfad + "titelbild.bmp");
-    p_.app.Zeige(*p_.RahmenForm);
+    p_.Zeige(Form::Rahmen);
 }
 
 void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
@@ -63,17 +59,17 @@ void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
 }
 
 void TTitelForm::Shape2MouseUp(platform::Maustaste, int, int) {
-    p_.SpielForm->Steine.Lade(p_.titel.Pfad + "steine1.bmp");
-    p_.app.Zeige(*p_.AuswahlForm);
+    platform::LadeBMP(bilder_.Steine, p_.titel.Pfad + "steine1.bmp");
+    p_.Zeige(Form::Auswahl);
 }
 
 void TTitelForm::Shape3MouseUp(platform::Maustaste, int, int) {
-    p_.app.Zeige(*p_.HSForm);
+    p_.Zeige(Form::HS);
 }
 
 void TTitelForm::FormKeyUp(int taste) {
-    if (taste == 84)
-        p_.app.Zeige(*p_.HSEingabeForm);
+    if (taste == assets::titel::EingabeTaste)
+        p_.Zeige(Form::HSEingabe);
 }
 
 }  // namespace screens

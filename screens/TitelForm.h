@@ -2,11 +2,14 @@
 // unit's helpers. Created first by the application; never hidden while the program runs.
 #pragma once
 
+#include <string>
+
+#include "display/Anzeige.h"
 #include "platform/oberflaeche/Oberflaeche.h"
 
 namespace screens {
 
-class Programm;
+class Umgebung;
 
 // The program's directory from the running binary's path, cut after its last "/".
 std::string ErmittlePfad();
@@ -15,7 +18,7 @@ void LegeListeAn(const std::string& pfad);
 
 class TTitelForm : public platform::Fenster {
 public:
-    explicit TTitelForm(Programm& p);
+    TTitelForm(Umgebung& p, display::Spielbilder& bilder);
 
     platform::Bildelement& Image1;
     platform::Hotspot& Shape1;  // quit
@@ -30,7 +33,8 @@ public:
     void FormKeyUp(int taste);
 
 private:
-    Programm& p_;
+    Umgebung& p_;
+    display::Spielbilder& bilder_;  // the start loads the first tile strip
 };
 
 }  // namespace screens

@@ -1,5 +1,6 @@
-// Prints the screen definitions and the board grid as shell variables, so that the real-window
-// test scripts click the same hot spots the screens are built from.
+// Prints the screen definitions, the high-score table's places, the title's key and the board
+// grid as shell variables, so that the real-window test scripts click, type and look where the
+// screens are built and draw.
 // formulare   (lib.bash evaluates its output)
 #include "assets/Formulare.h"
 
@@ -11,13 +12,14 @@
 
 namespace {
 
-// NAME="x y" for the middle of the control, NAME_RECHTECK="links oben breite hoehe".
+// NAME="x y" for the middle of the control, NAME_RECHTECK="x y breite hoehe".
 void Gib(const std::string& bildschirm, const assets::Platz& p, const std::string& name = "") {
     std::string n = bildschirm + "_" + (name.empty() ? p.name : name);
     for (char& c : n)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::printf("%s=\"%d %d\"\n", n.c_str(), p.links + p.breite / 2, p.oben + p.hoehe / 2);
-    std::printf("%s_RECHTECK=\"%d %d %d %d\"\n", n.c_str(), p.links, p.oben, p.breite, p.hoehe);
+    const platform::Rechteck& r = p.ort;
+    std::printf("%s=\"%d %d\"\n", n.c_str(), r.MitteX(), r.MitteY());
+    std::printf("%s_RECHTECK=\"%d %d %d %d\"\n", n.c_str(), r.x, r.y, r.breite, r.hoehe);
 }
 
 // The key's name in the variable: the letter, or a spelled-out name for the others.
@@ -45,17 +47,22 @@ int main() {
     Gib("titel", f::titel::Shape1, "Ende");
     Gib("titel", f::titel::Shape2, "Start");
     Gib("titel", f::titel::Shape3, "Bestenliste");
+    // The key as xdotool names it: the letter whose key code it is, in lower case.
+    std::printf("TITEL_EINGABE_TASTE=%c\n", std::tolower(f::titel::EingabeTaste));
     Gib("spiel", f::spiel::Shape1, "Ende");
     Gib("spiel", f::spiel::Shape2, "Hilfe");
     Gib("spiel", f::spiel::Shape3, "Leer");
     for (int i = 0; i < 9; ++i)
         Gib("auswahl", f::auswahl::Bilder[i], "Level" + std::to_string(i + 1));
     Gib("hs", f::hs::Shape1, "Schliessen");
+    std::printf("HS_ZEILEN_OBEN=%d\nHS_ZEILEN_ABSTAND=%d\n", f::hs::ZeilenOben,
+                f::hs::ZeilenAbstand);
+    std::printf("HS_SPALTE_NAME=%d\nHS_SPALTE_PUNKTE=%d\nHS_SPALTE_DATUM=%d\n", f::hs::SpalteName,
+                f::hs::SpaltePunkte, f::hs::SpalteDatum);
     Gib("hseingabe", f::hseingabe::Shape1, "Ok");
     Gib("hseingabe", f::hseingabe::Label1, "Name");
     for (const auto& t : f::hseingabe::Tasten)
-        Gib("taste", {"", t.links, t.oben, f::hseingabe::TastenBreite, f::hseingabe::TastenHoehe},
-            Tastenname(t.zeichen));
+        Gib("taste", {"", t.Ort()}, Tastenname(t.zeichen));
     Gib("hilfe", f::hilfe::Image2, "Ok");
     std::printf("RASTER_X=%d\nRASTER_Y=%d\nEBENEN_VERSATZ=%d\n", game::RasterX, game::RasterY,
                 game::EbenenVersatz);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: each folder is one library and may include only
-# itself and the folders below it. Run by every build (target "schichten") and by make check.
+# itself and the folders below it; and when a screen includes another screen or the application.
+# Run by every build (target "schichten") and by make check.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-# Folder -> the folders it may include, lowest layer first.
+# Folder -> the folders it may include, lowest layer first; an entry ending in .h allows that one
+# header alone (the rectangle is header only, so the definitions and the generator link nothing).
 # Shared platform folders first; a backend folder is seen only by the program that picks it.
 P="platform/system platform/bild platform/oberflaeche"
 declare -A ERLAUBT=(
@@ -15,13 +17,13 @@ declare -A ERLAUBT=(
   [platform/sdl]="platform/sdl $P"
   [platform/headless]="platform/headless $P"
   [platform/web]="platform/web $P"
-  [assets]="assets"
+  [assets]="assets platform/bild/Rechteck.h"
   [game]="game $P"
   [highscore]="highscore $P"
   [display]="display game $P assets"
   [screens]="screens display highscore game $P assets"
   [shell]="shell screens $P platform/sdl"
-  [tools/kunst]="tools/kunst assets"
+  [tools/kunst]="tools/kunst assets platform/bild/Rechteck.h"
 )
 
 fehler=0
@@ -35,7 +37,7 @@ for ordner in "${!ERLAUBT[@]}"; do
       zielordner=${ziel%/*}
       ok=0
       for e in ${ERLAUBT[$ordner]}; do
-        [ "$zielordner" = "$e" ] && ok=1
+        [ "$zielordner" = "$e" ] || [ "$ziel" = "$e" ] && ok=1
       done
       if [ $ok -eq 0 ]; then
         echo "$datei: #include \"$ziel\" points up or sideways (allowed: ${ERLAUBT[$ordner]})" >&2
@@ -43,5 +45,17 @@ for ordner in "${!ERLAUBT[@]}"; do
       fi
     done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$datei" || true)
   done
+done
+
+# Inside screens/, a screen knows the application only through Umgebung.h: a screen's header
+# and Programm.h are included by the screen's own source and by Programm.cpp alone.
+for datei in screens/*.cpp screens/*.h; do
+  eigenes=${datei%.*}
+  while IFS= read -r ziel; do
+    [ "${ziel%.h}" = "$eigenes" ] || [ "$datei" = screens/Programm.cpp ] && continue
+    echo "$datei: #include \"$ziel\": a screen reaches another only through screens/Umgebung.h" >&2
+    fehler=1
+  done < <(grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"screens/(\w+Form|Programm)\.h"' \
+             "$datei" | grep -oE 'screens/\w+\.h' || true)
 done
 exit $fehler

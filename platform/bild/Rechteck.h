@@ -11,6 +11,9 @@ struct Rechteck {
 
     constexpr int Rechts() const { return x + breite; }  // the first column right of it
     constexpr int Unten() const { return y + hoehe; }    // the first row below it
+    // The middle, rounded towards the top-left: where tests and tools press a control.
+    constexpr int MitteX() const { return x + breite / 2; }
+    constexpr int MitteY() const { return y + hoehe / 2; }
     constexpr bool Leer() const { return breite <= 0 || hoehe <= 0; }
     constexpr bool Enthaelt(int px, int py) const {
         return x <= px && px < Rechts() && y <= py && py < Unten();

@@ -20,9 +20,7 @@ bool Enthalten(const std::vector<T*>& liste, const T* was) {
     return std::find(liste.begin(), liste.end(), was) != liste.end();
 }
 
-bool ImBild(int x, int y) {
-    return x >= 0 && x < BildschirmBreite && y >= 0 && y < BildschirmHoehe;
-}
+constexpr Rechteck Bildschirm{0, 0, BildschirmBreite, BildschirmHoehe};
 
 }  // namespace
 
@@ -502,7 +500,7 @@ void Anwendung::Verteile(const Ereignis& e) {
         case Ereignis::Art::MausRunter: {
             gedruecktFenster_ = nullptr;
             gedruecktElement_ = nullptr;
-            if (!ImBild(e.x, e.y))
+            if (!Bildschirm.Enthaelt(e.x, e.y))
                 return;
             Fenster* vorn = Vorderstes();
             if (!NimmtEingabe(vorn))
@@ -526,7 +524,7 @@ void Anwendung::Verteile(const Ereignis& e) {
             const bool klick = gedruecktTaste_ == Maustaste::Links && e.taste == Maustaste::Links;
             gedruecktFenster_ = nullptr;
             gedruecktElement_ = nullptr;
-            if (!el || !ImBild(e.x, e.y))
+            if (!el || !Bildschirm.Enthaelt(e.x, e.y))
                 return;
             // The press's screen must still be the one in front and still take input, and the
             // release must be over the very control that took the press.

@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "platform/bild/Bild.h"
+#include "platform/bild/Rechteck.h"
 #include "platform/oberflaeche/Backend.h"
 
 namespace platform {
 
 class Anwendung;
 class Fenster;
-
-// True when (x, y) lies in the rectangle; its right column and bottom row lie outside.
-inline bool ImRechteck(int x, int y, int links, int oben, int breite, int hoehe) {
-    return links <= x && x < links + breite && oben <= y && y < oben + hoehe;
-}
 
 // A control: a rectangle in its screen's client coordinates, in stacking order.
 class Element {
@@ -40,7 +36,7 @@ public:
     std::function<void()> BeiKlick;  // left press and release on this control
 
     bool Enthaelt(int x, int y) const {  // screen coordinates
-        return ImRechteck(x, y, links, oben, breite, hoehe);
+        return Rechteck{links, oben, breite, hoehe}.Enthaelt(x, y);
     }
     virtual void Zeichne(Bild& ziel) const = 0;  // into the screen's 640x480 frame
     // Called when its screen is about to be shown, before the screen's show handler.

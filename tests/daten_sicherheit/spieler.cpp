@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     platform::Headless backend;
     screens::Programm programm(backend, std::string(argv[1]));
     backend.Starte([&] { programm.Lauf(); });
-    auto Klicke = [&](const assets::Platz& p) { backend.Klicke(p.MitteX(), p.MitteY()); };
+    auto Klicke = [&](const assets::Platz& p) { backend.Klicke(p.ort.MitteX(), p.ort.MitteY()); };
     Melde(backend, programm);
 
     std::string zeile;

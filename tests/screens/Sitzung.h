@@ -36,7 +36,7 @@ protected:
     }
     // A press in the middle of a control of the screen definitions (assets/Formulare.h).
     void KlickeAuf(const assets::Platz& p, platform::Maustaste t = platform::Maustaste::Links) {
-        Klicke(p.MitteX(), p.MitteY(), t);
+        Klicke(p.ort.MitteX(), p.ort.MitteY(), t);
     }
     void Vergehe(std::int64_t ms) { backend.Vergehe(ms); }
     platform::Bild Bildschirm() { return backend.Bildschirm(); }

@@ -37,10 +37,7 @@ protected:
     screens::THSEingabeForm& Eingabe() { return *programm->HSEingabeForm; }
     screens::THSForm& Liste() { return *programm->HSForm; }
     // Clicks key i (0-based, the table's order) a little inside its top-left corner.
-    static assets::Platz Taste(const assets::hseingabe::Taste& t) {
-        return {"", t.links, t.oben, assets::hseingabe::TastenBreite,
-                assets::hseingabe::TastenHoehe};
-    }
+    static assets::Platz Taste(const assets::hseingabe::Taste& t) { return {"", t.Ort()}; }
     void Tippe(int i) {
         const auto& t = assets::hseingabe::Tasten[i];
         Klicke(t.links + 5, t.oben + 5);
@@ -135,8 +132,8 @@ TEST_F(Bestenliste, NamensfeldUndOkFeldErreichenDieTastaturNicht) {
     backend.TasteHoch('T');
     Schreibe("AB");
     backend.LeereProtokolle();
-    Klicke(assets::hseingabe::Label1.links + 5,
-           assets::hseingabe::Label1.oben + 5);  // on the label
+    Klicke(assets::hseingabe::Label1.ort.x + 5,
+           assets::hseingabe::Label1.ort.y + 5);  // on the label
     EXPECT_EQ(Eingabe().Label1.text, "AB");
     EXPECT_TRUE(backend.Klaenge().empty());
     EXPECT_EQ(Vorne(), "HSEingabeForm");
@@ -207,10 +204,13 @@ TEST_F(Bestenliste, TabelleZeigtNurWasIhreBedingungenZulassen) {
         {4, false, true, true},   {5, true, true, true},   {6, false, false, false},
         {9, true, false, false},  {10, true, true, true},
     };
-    const int spalten[3][2] = {{133, 395}, {400, 495}, {500, 640}};
+    using namespace assets::hs;
+    // Each column up to 5 pixels before the next.
+    const int spalten[3][2] = {
+        {SpalteName, SpaltePunkte - 5}, {SpaltePunkte, SpalteDatum - 5}, {SpalteDatum, 640}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.rang);
-        const int y = 27 + 40 * (f.rang - 1);
+        const int y = ZeileY(f.rang);
         const bool soll[3] = {f.name, f.punkte, f.datum};
         for (int s = 0; s < 3; ++s) {
             SCOPED_TRACE(s);
@@ -228,15 +228,17 @@ TEST_F(Bestenliste, TabelleZeigtNurWasIhreBedingungenZulassen) {
             }
         }
     }
-    // The tenth row's white text stands at (400, 387): the same ink as "100" drawn there.
+    // The tenth row's score stands at its column and row, (400, 387): the same ink as "100"
+    // drawn there.
     platform::Bild probe(640, 480, platform::Blau);
     probe.schrift.name = "Arial";
     probe.schrift.hoehe = assets::HSSchriftHoehe;
     probe.schrift.farbe = platform::Weiss;
     probe.pinsel.klar = true;
-    platform::TextAus(probe, 400, 387, "100");
+    const int y10 = ZeileY(10);
+    platform::TextAus(probe, SpaltePunkte, y10, "100");
     const platform::Bild blau(640, 480, platform::Blau);
-    EXPECT_EQ(Tinte(bild, bar, platform::Weiss, 400, 360, 495, 420),
+    EXPECT_EQ(Tinte(bild, bar, platform::Weiss, SpaltePunkte, y10 - 27, SpalteDatum - 5, y10 + 33),
               Tinte(probe, blau, platform::Weiss, 0, 0, 640, 480));
     // The minus sign of a negative score is drawn: wider than the same digits without it.
     platform::TextAus(probe, 400, 187, "70");
@@ -253,7 +255,7 @@ TEST_F(Bestenliste, LeereListeLaesstDasBildBar) {
     EXPECT_BILD_EQ(Bildschirm(), Bar("hs.bmp"));
     // Clicks beside the close field do nothing.
     Klicke(320, 240);
-    Klicke(assets::hs::Shape1.links - 1, assets::hs::Shape1.MitteY());
+    Klicke(assets::hs::Shape1.ort.x - 1, assets::hs::Shape1.ort.MitteY());
     EXPECT_EQ(Vorne(), "HSForm");
     Schliessen();
     EXPECT_EQ(Vorne(), "TitelForm");
@@ -301,7 +303,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     zweites = std::make_unique<screens::Programm>(zweitesBackend, pfad);
     zweitesBackend.Starte([&] { zweites->Lauf(); });
     EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
-    zweitesBackend.Klicke(assets::titel::Shape3.MitteX(), assets::titel::Shape3.MitteY());
+    zweitesBackend.Klicke(assets::titel::Shape3.ort.MitteX(), assets::titel::Shape3.ort.MitteY());
     ASSERT_EQ(zweites->app.Vorderstes(), zweites->HSForm.get());
     EXPECT_BILD_EQ(zweitesBackend.Bildschirm(), gezeigt);
     EXPECT_TRUE(zweitesBackend.Fehlermeldungen().empty());

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <set>
 
+#include "assets/Formulare.h"
 #include "platform/bild/Bild.h"
 #include "platform/headless/Headless.h"
 #include "screens/HilfeForm.h"
 #include "screens/Programm.h"
-#include "screens/SpielForm.h"
 #include "screens/SteinForm.h"
 #include "tests/Hilfen.h"
 
@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(Bildschirme, DieGalerieZeigtJedeArtAnIhremPlatz) {
-    programm->SpielForm->Steine.bild = Kunststreifen();
+    programm->bilder.Steine = Kunststreifen();
     Bild sand = programm->HilfeForm->Image1.bild;
     ASSERT_EQ(sand.Breite(), 640);
     programm->HilfeForm->FormShow();
@@ -65,9 +65,9 @@ TEST_F(Bildschirme, DieGalerieZeigtJedeArtAnIhremPlatz) {
     for (int k = 28; k <= 34; ++k)
         plaetze.push_back({k, 100 + 40 * (k - 27), 220});
     for (int k = 36; k <= 39; ++k)
-        plaetze.push_back({k, 100 + 40 * (k - 35), 340});
+        plaetze.push_back({k, 100 + 40 * (k - 35), assets::hilfe::EinzelReiheY});
     for (int k = 40; k <= 43; ++k)
-        plaetze.push_back({k, 300 + 40 * (k - 39), 340});
+        plaetze.push_back({k, 300 + 40 * (k - 39), assets::hilfe::EinzelReiheY});
     for (const Platz& p : plaetze) {
         SCOPED_TRACE(p.art);
         // Columns x and x + 1 lie under the masked edge of the left neighbour's body.
@@ -90,7 +90,7 @@ TEST_F(Bildschirme, DieGalerieZeigtJedeArtAnIhremPlatz) {
         for (int y = 95; y <= 99; ++y)
             EXPECT_TRUE(sandBleibt(x, y)) << x << "," << y;
     for (int x = 300; x <= 334; ++x)
-        EXPECT_TRUE(sandBleibt(x, 360)) << x;
+        EXPECT_TRUE(sandBleibt(x, assets::hilfe::EinzelReiheY + 20)) << x;
     // The leftmost tile of a row shows its left wall.
     EXPECT_NE(g.Pixel(137, 60), sand.Pixel(137, 60));
 
@@ -192,7 +192,7 @@ TEST_F(Bildschirme, PfeileWandernImKreisUndLadenDenSatz) {
         EXPECT_EQ(nr, s.nach);
         Bild erwartet;
         platform::LadeBMP(erwartet, d + programm->stein.Steinsaetze[s.nach]);
-        EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, erwartet);
+        EXPECT_BILD_EQ(programm->bilder.Steine, erwartet);
     }
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
@@ -205,7 +205,7 @@ TEST_F(Bildschirme, EinSatzDerNichtLaedtBehaeltDenVorigenStreifen) {
     form.SucheSteinsaetze();
     ASSERT_EQ(programm->stein.SteinsatzZahl, 1);
     Bild vorher = Kunststreifen();
-    programm->SpielForm->Steine.bild = vorher;
+    programm->bilder.Steine = vorher;
     programm->titel.SteinsatzNr = 1;
     Bild galerie = form.Image1.bild;
     programm->app.Fuehre([&] { form.Image3Click(); });
@@ -213,7 +213,7 @@ TEST_F(Bildschirme, EinSatzDerNichtLaedtBehaeltDenVorigenStreifen) {
     EXPECT_EQ(backend.Fehlermeldungen()[0], "Datei " + d +
                                                 "steine1.bmp kann nicht ge\xC3\xB6"
                                                 "ffnet werden");
-    EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, vorher);
+    EXPECT_BILD_EQ(programm->bilder.Steine, vorher);
     EXPECT_BILD_EQ(form.Image1.bild, galerie);
 }
 
@@ -223,7 +223,7 @@ TEST_F(Bildschirme, OhneSatzZeigtDieWahlDenGeladenenStreifenOhneFehler) {
     auto& form = *programm->SteinForm;
     form.SucheSteinsaetze();
     Bild streifen = Kunststreifen();
-    programm->SpielForm->Steine.bild = streifen;
+    programm->bilder.Steine = streifen;
     for (int nr : {0, 1}) {
         programm->titel.SteinsatzNr = nr;
         programm->app.Fuehre([&] { form.FormShow(); });
@@ -231,7 +231,7 @@ TEST_F(Bildschirme, OhneSatzZeigtDieWahlDenGeladenenStreifenOhneFehler) {
         programm->app.Fuehre([&] { form.Image3Click(); });
     }
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
-    EXPECT_BILD_EQ(programm->SpielForm->Steine.bild, streifen);
+    EXPECT_BILD_EQ(programm->bilder.Steine, streifen);
     EXPECT_EQ(form.Image1.bild.Pixel(140, 40), FarbeVon(1));
-    EXPECT_EQ(form.Image1.bild.Pixel(140, 280), FarbeVon(36));
+    EXPECT_EQ(form.Image1.bild.Pixel(140, assets::stein::EinzelReiheY), FarbeVon(36));
 }

@@ -66,7 +66,7 @@ TEST_F(Sitzung, EinDruckImHotspotErreichtDasBrettNicht) {
     StarteSpiel(1);
     // A tile in the top row under the inert hot spot.
     const assets::Platz& leer = assets::spiel::Shape3;
-    const int x = leer.MitteX(), unten = leer.oben + leer.hoehe;
+    const int x = leer.ort.MitteX(), unten = leer.ort.Unten();
     Spiel().Feld = {};
     Spiel().Zelle(1, 0, (x - game::RasterX) / game::ZellenBreite) = 5;
     Spiel().Gewaehlt = 0;
@@ -167,7 +167,7 @@ TEST_F(Sitzung, HilfeLaesstMarkeZweitwahlPunkteUndBrettUnveraendert) {
         const assets::Platz& ok = assets::hilfe::Image2;
         KlickeAuf(ok, platform::Maustaste::Rechts);  // right button: nothing
         EXPECT_EQ(Vorne(), "HilfeForm");
-        Klicke(ok.links + 2, ok.oben + 64);  // the invisible corner of the OK key
+        Klicke(ok.ort.x + 2, ok.ort.y + 64);  // the invisible corner of the OK key
         EXPECT_EQ(Vorne(), "SpielForm");
     }
     EXPECT_EQ(Spiel().Feld, vorher.Feld);
@@ -199,11 +199,7 @@ TEST_F(Sitzung, DieAnimationLaeuftInDasNaechsteSpielHinein) {
     EXPECT_FALSE(SpielForm().Timer1.Aktiv());
     // The closing redraw leaves the plain board of the new game.
     platform::Bild frisch;
-    screens::TSpielForm& f = SpielForm();
-    display::ZeichneFeld(
-        frisch, Spiel(),
-        display::Brettbilder{f.HG.bild, f.Schatten.bild, f.SchattenMaske.bild, f.Blanko.bild,
-                             f.BlankoMaske.bild, f.Steine.bild, f.Zahlen.bild, f.ZahlenMaske.bild});
+    display::ZeichneFeld(frisch, Spiel(), programm->bilder.Brett());
     EXPECT_BILD_EQ(Bildschirm(), frisch);
 }
 

@@ -36,7 +36,7 @@ TEST_F(Sitzung, StartZeigtTitelVorSchwarzemRahmenUndSpieltStart) {
 
 TEST_F(Sitzung, DieHotspotsUndDieTasteTFuehrenZuIhrenBildschirmen) {
     Starte();
-    Klicke(assets::titel::Shape3.links + 10, assets::titel::Shape3.oben + 10);  // high scores
+    Klicke(assets::titel::Shape3.ort.x + 10, assets::titel::Shape3.ort.y + 10);  // high scores
     EXPECT_EQ(Vorne(), "HSForm");
     KlickeAuf(assets::hs::Shape1);  // close field
     EXPECT_EQ(Vorne(), "TitelForm");
@@ -119,13 +119,13 @@ TEST_F(Sitzung, ZweiStartsLadenDieSteineNeuUndZeigenDieselbeAuswahl) {
     StarteSpiel(2);
     EXPECT_EQ(Vorne(), "SpielForm");
     // A different strip in the game screen is replaced by the next start.
-    SpielForm().Steine.bild = platform::Bild(10, 10);
+    programm->bilder.Steine = platform::Bild(10, 10);
     KlickeAuf(assets::spiel::Shape1);  // end with 0 points: the title at once
     EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_TRUE(programm->AuswahlForm->Sichtbar());
     KlickeAuf(assets::titel::Shape2);
     EXPECT_EQ(Vorne(), "AuswahlForm");
-    EXPECT_EQ(SpielForm().Steine.bild.Breite(), 2000);
+    EXPECT_EQ(programm->bilder.Steine.Breite(), 2000);
     // The title screen came back without a second "Start" cue.
     Klaenge klaenge = backend.Klaenge();
     EXPECT_EQ(klaenge.front(), "Start");
@@ -143,6 +143,6 @@ TEST_F(Sitzung, GetrageneBilderErstBeimErstenZeigen) {
     ASSERT_EQ(Vorne(), "AuswahlForm");
     ASSERT_FALSE(auswahl.Bilder[1]->bild.Leer());
     const assets::Platz& platz = assets::auswahl::Bilder[0];
-    EXPECT_EQ(Bildschirm().Pixel(platz.links + 100, platz.oben + 60),
+    EXPECT_EQ(Bildschirm().Pixel(platz.ort.x + 100, platz.ort.y + 60),
               auswahl.Bilder[1]->bild.Pixel(100, 60));
 }

@@ -81,7 +81,7 @@ mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
 for weg in wm term; do
     starte_spiel
     warte_auf_datei titel "$D/titelbild.bmp"
-    xdotool key t
+    xdotool key "$TITEL_EINGABE_TASTE"
     warte_auf_fehlerbox
     schliesse $weg "the error box"
 done
@@ -90,7 +90,7 @@ done
 (cd "$ARBEIT" && exec "$D/mahjong" 2>"$ARBEIT/fehler") &
 SPID=$!
 warte_auf_datei titel "$D/titelbild.bmp"
-xdotool key t
+xdotool key "$TITEL_EINGABE_TASTE"
 warte_auf_fehlerbox
 box=$(xdotool search --name '^Mahjong$' | tail -n 1)
 xdotool windowactivate --sync "$box" key Return  # its one button, OK

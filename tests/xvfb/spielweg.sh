@@ -91,7 +91,9 @@ schritt name eingabe $TASTE_UE
 rot=$(bild farbe "$ARBEIT/name.ppm" $OX $OY 255,0,0 $HSEINGABE_NAME_RECHTECK)
 ((rot > 30)) || fehler "no red name in the label ($rot pixels)"
 schritt liste name $HSEINGABE_OK
-weiss=$(bild weiss "$ARBEIT/liste.ppm" $OX $OY "$D/hs.bmp" 133 27 262 25)
+# Row 1's name: from the name column to 5 pixels before the scores.
+weiss=$(bild weiss "$ARBEIT/liste.ppm" $OX $OY "$D/hs.bmp" $HS_SPALTE_NAME $HS_ZEILEN_OBEN \
+    $((HS_SPALTE_PUNKTE - 5 - HS_SPALTE_NAME)) 25)
 ((weiss > 20)) || fehler "no white name text in row 1 of the high-score screen ($weiss pixels)"
 
 # Close, quit; the file holds the entry.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/Formulare.h"
+#include "platform/bild/Rechteck.h"
 #include "tools/kunst/Kunst.h"
 #include "tools/kunst/TastenMalen.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 using namespace schmuck;
 
-// Where the high-score screen writes its table: rows of white Arial text from y 27 every 40 px,
-// names from x 133, scores from x 400, dates from x 500, shadows 2 px right and up.
-constexpr int ZeilenOben = 27, ZeilenAbstand = 40, ZeilenHoehe = 24;
+// The high-score screen writes its table over this picture (assets::hs): rows of white Arial
+// text, names, scores and dates each from their column, shadows 2 px right and up.
+using assets::hs::ZeileY;
+constexpr int ZeilenHoehe = 24;
 
 // A rank badge: a small tile with the rank number in red, its right edge before the names.
 void MaleRang(cairo_t* cr, int rang, double y) {
@@ -48,7 +50,9 @@ void ErzeugeHS(const Ziel& ziel) {
     const struct {
         const char* text;
         double x;
-    } spalten[] = {{"Name", 133}, {"Punkte", 400}, {"Datum", 500}};
+    } spalten[] = {{"Name", assets::hs::SpalteName},
+                   {"Punkte", assets::hs::SpaltePunkte},
+                   {"Datum", assets::hs::SpalteDatum}};
     for (auto& s : spalten) {
         cairo_move_to(cr, s.x + 1, 17);
         SetzeFarbe(cr, Gold, 0.8);
@@ -58,7 +62,7 @@ void ErzeugeHS(const Ziel& ziel) {
 
     // Row bands behind the table, alternately a little lighter, and a rank badge on each.
     for (int i = 1; i <= 10; ++i) {
-        double y = ZeilenOben + ZeilenAbstand * (i - 1);
+        double y = ZeileY(i);
         RundesRechteck(cr, 62.5, y - 6.5, 548, ZeilenHoehe + 10, 6);
         SetzeFarbe(cr, Aus255(60, 130, 112), i % 2 ? 0.22 : 0.12);
         cairo_fill_preserve(cr);
@@ -135,20 +139,20 @@ void ErzeugeHSEingabe(const Ziel& ziel) {
     }
 
     // The name field behind the red label: light, set in a gold frame, a shade inside its top.
-    const assets::Platz& l = assets::hseingabe::Label1;
-    RundesRechteck(cr, l.links - 4, l.oben - 4, l.breite + 8, l.hoehe + 8, 5);
+    const platform::Rechteck& l = assets::hseingabe::Label1.ort;
+    RundesRechteck(cr, l.x - 4, l.y - 4, l.breite + 8, l.hoehe + 8, 5);
     SetzeFarbe(cr, Lack);
     cairo_fill_preserve(cr);
     SetzeFarbe(cr, Gold, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_rectangle(cr, l.links, l.oben, l.breite, l.hoehe);
+    cairo_rectangle(cr, l.x, l.y, l.breite, l.hoehe);
     SetzeFarbe(cr, Aus255(255, 252, 232));
     cairo_fill(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, l.oben, 0, l.oben + 6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, l.y, 0, l.y + 6);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.25);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_rectangle(cr, l.links, l.oben, l.breite, 6);
+    cairo_rectangle(cr, l.x, l.y, l.breite, 6);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/Formulare.h"
+#include "platform/bild/Rechteck.h"
 #include "tools/kunst/Kunst.h"
 
 namespace {
@@ -169,8 +170,8 @@ void Beschriftung(cairo_t* cr, const std::string& familie, const char* text, dou
 
 // A button like a large tile: ivory top, khaki wall on the left, olive wall below, and a red
 // script label, so the player sees at once that it can be pressed.
-void Knopf(cairo_t* cr, const std::string& schrift, const assets::Platz& p, const char* text) {
-    const double x = p.links, y = p.oben, b = p.breite, h = p.hoehe, w = 4;
+void Knopf(cairo_t* cr, const std::string& schrift, const platform::Rechteck& r, const char* text) {
+    const double x = r.x, y = r.y, b = r.breite, h = r.hoehe, w = 4;
     // Walls.
     cairo_new_path(cr);
     cairo_move_to(cr, x + w, y);
@@ -222,8 +223,8 @@ void Wolke(cairo_t* cr, double x, double y, double r, double richtung) {
 }
 
 // The plaque without an action: a lacquer panel with a brass ornament and no label.
-void Zierplatte(cairo_t* cr, const assets::Platz& p) {
-    const double x = p.links, y = p.oben, b = p.breite, h = p.hoehe;
+void Zierplatte(cairo_t* cr, const platform::Rechteck& r) {
+    const double x = r.x, y = r.y, b = r.breite, h = r.hoehe;
     RundesRechteck(cr, x + 1, y + 2, b, h, 5);
     SetzeFarbe(cr, {0, 0, 0}, 0.45);
     cairo_fill(cr);
@@ -266,9 +267,9 @@ void Oberleiste(cairo_t* cr) {
     SetzeFarbe(cr, {0.92, 0.76, 0.38});
     cairo_fill(cr);
     Zahlenschild(cr);
-    Zierplatte(cr, assets::spiel::Shape3);
-    Knopf(cr, schrift, assets::spiel::Shape2, "Hilfe");
-    Knopf(cr, schrift, assets::spiel::Shape1, "Ende");
+    Zierplatte(cr, assets::spiel::Shape3.ort);
+    Knopf(cr, schrift, assets::spiel::Shape2.ort, "Hilfe");
+    Knopf(cr, schrift, assets::spiel::Shape1.ort, "Ende");
 }
 
 void ErzeugeBrett(const kunst::Ziel& ziel) {

@@ -45,7 +45,7 @@ void TastenUmriss(cairo_t* cr, double x, double y, double b, double h, double wa
 void MaleKnopf(cairo_t* cr, double x, double y, double b, double h, const std::string& text);
 // The same plaque exactly on a hot spot of the screen definitions.
 inline void MaleKnopf(cairo_t* cr, const assets::Platz& p, const std::string& text) {
-    MaleKnopf(cr, p.links, p.oben, p.breite, p.hoehe, text);
+    MaleKnopf(cr, p.ort.x, p.ort.y, p.ort.breite, p.ort.hoehe, text);
 }
 
 // Selects a font for cairo's text calls after fontconfig has confirmed the family is installed.

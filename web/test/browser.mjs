@@ -172,7 +172,10 @@ const faelle = {
     const rot = Number(bild('farbe', name, 0, 0, '255,0,0', 112, 176, 416, 24));
     pruefe(rot > 30, `no red name in the label (${rot} pixels)`);
     const liste = await schritt(seite, 'liste', 536 + 30, 400 + 30);
-    const weiss = Number(bild('weiss', liste, 0, 0, join(DATEN, 'hs.bmp'), 133, 27, 262, 25));
+    // Row 1's name: from the name column to 5 pixels before the scores.
+    const links = Number(FORMULARE.HS_SPALTE_NAME), oben = Number(FORMULARE.HS_ZEILEN_OBEN);
+    const breite = Number(FORMULARE.HS_SPALTE_PUNKTE) - 5 - links;
+    const weiss = Number(bild('weiss', liste, 0, 0, join(DATEN, 'hs.bmp'), links, oben, breite, 25));
     pruefe(weiss > 20, `no white name text in row 1 of the list (${weiss} pixels)`);
     await seite.waitForFunction(() => Module.mahjongGesichert >= 1, null, { timeout: 10000 });
 
