@@ -37,9 +37,14 @@ case "${1:-}" in
   test) PAKETE+=("${CHECKPAKETE[@]}" "${PAKETPAKETE[@]}" "${TESTPAKETE[@]}" "${WEBPAKETE[@]}") ;;
   *) echo "usage: $0 [check|paket|web|test]" >&2; exit 2 ;;
 esac
+# One query for all of them: it runs before every build, make check's included.
+declare -A da=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && da[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PAKETE[@]}" 2>/dev/null || true)
 fehlend=()
 for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+  [ -n "${da[$p]:-}" ] || fehlend+=("$p")
 done
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 echo "Installing: ${fehlend[*]}"
