@@ -7,11 +7,14 @@ PREFIX ?= /usr/local
 # Extra CMake settings for the builds, e.g. CMAKE_FLAGS=-DMAHJONG_WERROR=ON (CI).
 CMAKE_FLAGS ?=
 
-.PHONY: setup setup-paket setup-test spiel build run check install deb test test-asan bench \
-	screenshots fuzz format-check clean
+.PHONY: setup setup-check setup-paket setup-web setup-test spiel build run check install deb test \
+	test-asan bench screenshots fuzz format-check clean
 
 setup:
 	bash tools/setup.sh
+
+setup-check:
+	bash tools/setup.sh check
 
 setup-paket:
 	bash tools/setup.sh paket
@@ -35,10 +38,13 @@ build: setup-test
 run: spiel
 	./$(BUILD)/bin/mahjong
 
-# The everyday loop: the game and the unit tests, without the real-window scripts, the
-# sanitizer build and the fuzzers. "make test" stays the whole proof.
-check: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -E '^xvfb_'
+# The everyday loop: the game, the include check and the unit and headless tests (label
+# einheit), with only the packages these need. No benchmarks, real-window, real-user or package
+# scripts, sanitizer build, fuzzers or browser: "make test" stays the whole proof.
+check: setup-check
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAHJONG_TESTS=ON -DMAHJONG_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target mahjong schichten einheit
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^einheit$$'
 
 # DESTDIR is honoured by cmake --install itself.
 install: spiel

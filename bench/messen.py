@@ -592,6 +592,30 @@ def main():
           "backend (bench_druck; marks and unmarks in turn)", zeit(druck), "< 2 ms per press",
           druck < 2)
 
+    sonder = benchmark(bau, "sonderdateien")
+
+    def langsamste(praefix):
+        return max((b["ms"], n[len(praefix):]) for n, b in sonder.items()
+                   if n.startswith(praefix))
+
+    (text, _), (bild, _) = langsamste("BM_Textdatei_"), langsamste("BM_Bild_")
+    zeile("An odd thing in a data file's place (a pipe, /dev/zero, /dev/urandom, a directory, a "
+          "text over 1 MiB) to its error, read as a text / as a picture; the slowest kind "
+          "(bench_sonderdateien)", f"{zeit(text)} / {zeit(bild)}", "< 1 s",
+          max(text, bild) < 1000)
+    programm, welche = langsamste("BM_Programm_")
+    faelle = sum(1 for n in sonder if n.startswith("BM_Programm_"))
+    zeile("The same through the whole program on the headless backend, from the step that reads "
+          "the file (start-up, a new game, the start hot spot, the high-score screen, the name "
+          f"entry) to the error box; the slowest of {faelle} files and kinds, mean of 3 starts "
+          "(bench_sonderdateien)", f"{zeit(programm)} ({welche})", "< 1 s", programm < 1000)
+    kurz = sonder["BM_Liste_KurzerName"]["ms"]
+    lang = sonder["BM_Liste_MillionZeichen"]["ms"]
+    zeile("The high-score screen shown, its list read again, with a first name of a million "
+          "characters / of three (bench_sonderdateien, 20 showings each)",
+          f"{zeit(lang)} / {zeit(kurz)}: {lang - kurz:+.1f} ms", "< 100 ms more",
+          lang - kurz < 100)
+
     zeile("Peak memory (VmHWM) of a whole game under Xvfb: start, layout 1, 6 pairs, end, "
           "name entry, high-score screen, quit", f"{hoechst:.1f} MiB", "< 30 MiB",
           hoechst < 30)

@@ -133,4 +133,6 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
   add_test(NAME paket_spielen COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/spielen.sh ${paketdir})
   set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
                        ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
+  set_tests_properties(paket_desktop paket_metainfo paket_aufruf paket_bauen paket_lintian
+                       paket_spielen PROPERTIES LABELS paket)
 endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs; does nothing when all are present. Called by the
 # Makefile before every build: `setup.sh` for building and playing (make run, make install),
-# `setup.sh paket` adds what the Debian package's build needs (make deb), `setup.sh web` what
-# the browser build needs (make web), `setup.sh test` all of those and everything the tests,
-# benchmarks and fuzzers use.
+# `setup.sh check` adds what the unit and headless tests need (make check), `setup.sh paket`
+# what the Debian package's build needs (make deb), `setup.sh web` what the browser build needs
+# (make web), `setup.sh test` all of those and everything the other tests, benchmarks and
+# fuzzers use.
 set -euo pipefail
 # Building and playing: compiler, libraries, the fonts the art generator draws with.
 PAKETE=(
@@ -16,27 +17,34 @@ PAKETPAKETE=(dpkg-dev)
 # The browser build and its tests: Emscripten (its JavaScript tools need node-acorn), the
 # font rasterizer, Chromium driven by playwright-core through this nodejs's npm.
 WEBPAKETE=(emscripten node-acorn libstb-dev nodejs chromium python3)
-# Testing: unit tests and benchmarks, real windows under Xvfb, the fuzzers' clang, the locales
-# of the date tests, and the Debian package's build and checks.
+# The unit and headless tests: GoogleTest and GoogleMock, and the locales of the date tests.
+CHECKPAKETE=(libgtest-dev libgmock-dev locales-all)
+# The rest of testing: benchmarks, real windows under Xvfb, the fuzzers' clang, and the Debian
+# package's build and checks.
 TESTPAKETE=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   weston openbox wmctrl x11-xkb-utils
   clang-14 libclang-rt-14-dev
   clang-format
-  locales-all
   fakeroot lintian appstream desktop-file-utils
 )
 case "${1:-}" in
   "") ;;
+  check) PAKETE+=("${CHECKPAKETE[@]}") ;;
   paket) PAKETE+=("${PAKETPAKETE[@]}") ;;
   web) PAKETE+=("${WEBPAKETE[@]}") ;;
-  test) PAKETE+=("${PAKETPAKETE[@]}" "${TESTPAKETE[@]}" "${WEBPAKETE[@]}") ;;
-  *) echo "usage: $0 [paket|web|test]" >&2; exit 2 ;;
+  test) PAKETE+=("${CHECKPAKETE[@]}" "${PAKETPAKETE[@]}" "${TESTPAKETE[@]}" "${WEBPAKETE[@]}") ;;
+  *) echo "usage: $0 [check|paket|web|test]" >&2; exit 2 ;;
 esac
+# One query for all of them: it runs before every build, make check's included.
+declare -A da=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && da[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PAKETE[@]}" 2>/dev/null || true)
 fehlend=()
 for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+  [ -n "${da[$p]:-}" ] || fehlend+=("$p")
 done
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 echo "Installing: ${fehlend[*]}"

@@ -1,6 +1,7 @@
 // What stands in a data file's place when it is not a plain file (a pipe, a device, a
 // directory, a file far too large), and what a write leaves of the file it replaces: links,
-// hard links, leftovers of a killed write, the writers' lock.
+// hard links, leftovers of a killed write, the writers' lock. How soon a read of an odd file
+// gives its error is measured in bench/sonderdateien.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -67,8 +68,6 @@ const Fall Faelle[] = {{"pipe", Art::Pipe},
                        {"directory", Art::Ordner},
                        {"1 MiB and a byte", Art::Riesig}};
 
-using Uhr = std::chrono::steady_clock;
-
 }  // namespace
 
 TEST(Dateiarten, TextdateienGebenSofortEinenFehler) {
@@ -76,9 +75,7 @@ TEST(Dateiarten, TextdateienGebenSofortEinenFehler) {
         SCOPED_TRACE(f.name);
         const std::string dir = testhilfe::NeuesVerzeichnis();
         Lege(dir + "level1.txt", f.art);
-        const auto anfang = Uhr::now();
         const std::string text = Meldung([&] { platform::TextLeser l(dir + "LEVEL1.TXT"); });
-        EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
         EXPECT_EQ(text, f.art == Art::Riesig ? "Datei " + dir +
                                                    "level1.txt ist gr\xC3\xB6\xC3\x9F"
                                                    "er als 1 MiB"
@@ -94,12 +91,10 @@ TEST(Dateiarten, BilderGebenSofortEinenFehler) {
         const std::string dir = testhilfe::NeuesVerzeichnis();
         Lege(dir + "steine1.bmp", f.art);
         platform::Bild b(2, 2, platform::Weiss);
-        const auto anfang = Uhr::now();
         EXPECT_EQ(Meldung([&] { platform::LadeBMP(b, dir + "steine1.bmp"); }),
                   "Datei " + dir +
                       "steine1.bmp kann nicht ge\xC3\xB6"
                       "ffnet werden");
-        EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
         EXPECT_EQ(b.Breite(), 2);
     }
 }

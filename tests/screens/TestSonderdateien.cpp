@@ -1,10 +1,10 @@
 // Odd things in a data file's place (a named pipe, a link to /dev/zero, a directory, a text
-// file over the bound) through the whole program: a German error box at once where the file
-// is read, then the program goes on and quits. And a name of a million characters in the list.
+// file over the bound) through the whole program: a German error box at the step that reads the
+// file, then the program goes on and quits. And a name of a million characters in the list.
+// How soon either comes is measured in bench/sonderdateien.cpp.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -12,7 +12,6 @@
 #include "tests/screens/Sitzung.h"
 
 namespace fs = std::filesystem;
-using Uhr = std::chrono::steady_clock;
 
 namespace {
 
@@ -103,11 +102,9 @@ protected:
 TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
     const Fall& f = GetParam();
     Lege(pfad + f.datei, f.art);
-    auto anfang = Uhr::now();
     Starte();
     if (f.weg != Weg::Start) {
         EXPECT_TRUE(backend.Fehlermeldungen().empty());
-        anfang = Uhr::now();
         switch (f.weg) {
             case Weg::Spiel:
                 StarteSpiel(1);
@@ -125,7 +122,6 @@ TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
                 break;
         }
     }
-    EXPECT_LT(Uhr::now() - anfang, std::chrono::seconds(1));
     ASSERT_FALSE(backend.Fehlermeldungen().empty());
     EXPECT_EQ(backend.Fehlermeldungen()[0], Erwartet(f));
 
@@ -166,44 +162,18 @@ INSTANTIATE_TEST_SUITE_P(Arten, Sonderdatei, ::testing::ValuesIn(AlleFaelle()), 
     return n + "_" + ArtName(i.param.art);
 });
 
-// The list's name is kept whole (the list's rules do not change), but drawing it costs what
-// the part on the picture costs: a million characters add less than 100 ms to a showing.
+// The list's name is kept whole (the list's rules do not change) and drawn as far as the
+// picture reaches; what it adds to a showing is measured in bench/sonderdateien.cpp.
 TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
     std::string rest;
     for (int r = 2; r <= 10; ++r)
         rest += "---\r\n0\r\n00.00.00\r\n";
-    const std::string kurz = "WWW\r\n900\r\n01.02.03\r\n" + rest;
     const std::string lang = std::string(1000000, 'W') + "\r\n900\r\n01.02.03\r\n" + rest;
     Starte();
-    // Every showing reads the list again. The quickest of three showings of each, so that
-    // the machine's other load does not decide the test, nor a slow build.
-    auto Zeige = [&](const std::string& liste) {
-        testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
-        auto schnellste = std::chrono::hours(1) + Uhr::duration();
-        for (int i = 0; i < 3; ++i) {
-            const auto anfang = Uhr::now();
-            Klicke(87 + 200, 272 + 30);
-            schnellste = std::min(schnellste, Uhr::now() - anfang);
-            EXPECT_EQ(Vorne(), "HSForm");
-            if (i < 2)
-                Klicke(536 + 80, 400 + 60);
-        }
-        return schnellste;
-    };
-    const auto mitKurzem = Zeige(kurz);
-    Klicke(536 + 80, 400 + 60);
-    const auto mitLangem = Zeige(lang);
-    using std::chrono::microseconds, std::chrono::duration_cast;
-    RecordProperty("kurz_us", static_cast<int>(duration_cast<microseconds>(mitKurzem).count()));
-    RecordProperty("lang_us", static_cast<int>(duration_cast<microseconds>(mitLangem).count()));
-#ifndef __SANITIZE_ADDRESS__
-    // A sanitized build checks every byte the list's reading moves; the figure is the
-    // optimized program's.
-    EXPECT_LT(mitLangem - mitKurzem, std::chrono::milliseconds(100));
-#else
-    (void)mitKurzem;
-    (void)mitLangem;
-#endif
+    // Every showing reads the list again.
+    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", lang);
+    Klicke(87 + 200, 272 + 30);
+    EXPECT_EQ(Vorne(), "HSForm");
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
     // The name's white ink reaches the right edge of the screen.
     const platform::Bild bild = Bildschirm();
