@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: each folder is one library and may include only
-# itself and the folders below it. Run by every build (target "schichten") and by make check.
+# itself and the folders below it; and when a shared platform folder holds SDL or a
+# conditional. Run by every build (target "schichten") and by make check.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -10,7 +11,7 @@ P="platform/system platform/bild platform/oberflaeche"
 declare -A ERLAUBT=(
   [platform/system]="platform/system"
   [platform/bild]="platform/bild platform/system"
-  [platform/schrift]="platform/schrift platform/bild platform/system"
+  [platform/desktop]="platform/desktop platform/bild platform/system"
   [platform/oberflaeche]="platform/oberflaeche platform/bild platform/system"
   [platform/sdl]="platform/sdl $P"
   [platform/headless]="platform/headless $P"
@@ -42,6 +43,19 @@ for ordner in "${!ERLAUBT[@]}"; do
         fehler=1
       fi
     done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$datei" || true)
+  done
+done
+
+# The shared platform folders are the same code on the desktop and in the browser: what differs
+# comes from the engine or backend folder a program links, never from SDL or a conditional here.
+for ordner in $P; do
+  for d in "$ordner"/*.cpp "$ordner"/*.h; do
+    [ -e "$d" ] || continue
+    if zeilen=$(grep -nE '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b|#[[:space:]]*include[[:space:]]*<SDL' "$d"); then
+      echo "$d: SDL or a conditional in a shared platform folder (belongs in an engine folder):" >&2
+      echo "$zeilen" >&2
+      fehler=1
+    fi
   done
 done
 exit $fehler
