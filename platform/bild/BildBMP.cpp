@@ -293,6 +293,9 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
         }
         throw NichtZuOeffnen(datei);
     }
+    // The rows are read one by one: a buffer of many rows spares a system call for each (in the
+    // browser each is a call into JavaScript).
+    std::setvbuf(f.get(), nullptr, _IOFBF, 1 << 16);
     struct stat st {};
     std::uint64_t summe = 0;
     // Only files of the size of the game's pictures are summed: a giant file is not read
