@@ -107,9 +107,12 @@ web-test: web web-npm
 web-bench: web web-npm
 	node web/test/messung.mjs $(WEB)
 
-# The committed .clang-format over the project's own sources.
+# The committed .clang-format over the project's own sources, the browser backend's JavaScript
+# libraries included; node parses those and the browser tests, which Emscripten and the tests
+# would otherwise only read when they run.
 format-check: setup
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	git ls-files '*.cpp' '*.h' 'platform/web/*.js' | xargs clang-format --dry-run --Werror
+	git ls-files 'platform/web/*.js' 'web/test/*.mjs' | xargs -n1 node --check
 
 # Everything built goes, except the player's HISCORE.LST beside the program (any case of its
 # name); the next build finds it there and leaves it alone.

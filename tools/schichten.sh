@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: each folder is one library and may include only
-# itself and the folders below it; and when a screen includes another screen or the application.
-# Run by every build (target "schichten") and by make check.
+# itself and the folders below it; when a screen includes another screen or the application;
+# and when a shared platform folder holds SDL or a conditional. Run by every build (target
+# "schichten") and by make check.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -12,7 +13,7 @@ P="platform/system platform/bild platform/oberflaeche"
 declare -A ERLAUBT=(
   [platform/system]="platform/system"
   [platform/bild]="platform/bild platform/system"
-  [platform/schrift]="platform/schrift platform/bild platform/system"
+  [platform/desktop]="platform/desktop platform/bild platform/system"
   [platform/oberflaeche]="platform/oberflaeche platform/bild platform/system"
   [platform/sdl]="platform/sdl $P"
   [platform/headless]="platform/headless $P"
@@ -57,5 +58,18 @@ for datei in screens/*.cpp screens/*.h; do
     fehler=1
   done < <(grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"screens/(\w+Form|Programm)\.h"' \
              "$datei" | grep -oE 'screens/\w+\.h' || true)
+done
+
+# The shared platform folders are the same code on the desktop and in the browser: what differs
+# comes from the engine or backend folder a program links, never from SDL or a conditional here.
+for ordner in $P; do
+  for d in "$ordner"/*.cpp "$ordner"/*.h; do
+    [ -e "$d" ] || continue
+    if zeilen=$(grep -nE '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b|#[[:space:]]*include[[:space:]]*<SDL' "$d"); then
+      echo "$d: SDL or a conditional in a shared platform folder (belongs in an engine folder):" >&2
+      echo "$zeilen" >&2
+      fehler=1
+    fi
+  done
 done
 exit $fehler

@@ -1,7 +1,5 @@
 // The browser page's entry: the browser backend on the page's data directory, the application
 // object and its loop. The page learns when the player has closed the game.
-#include <emscripten.h>
-
 #include <cstdio>
 
 #include "platform/system/Fehler.h"
@@ -17,17 +15,9 @@ int main() {
         programm.Lauf();
     } catch (const platform::Fehler& f) {
         std::fprintf(stderr, "mahjong: %s\n", f.what());
-        EM_ASM(
-            {
-                if (Module.mahjongEnde)
-                    Module.mahjongEnde(UTF8ToString($0));
-            },
-            f.what());
+        platform::MeldeEnde(f.what());
         return 1;
     }
-    EM_ASM({
-        if (Module.mahjongEnde)
-            Module.mahjongEnde("");
-    });
+    platform::MeldeEnde("");
     return 0;
 }

@@ -1,12 +1,9 @@
-// BMP files in and out of pictures: SDL's reader behind a header check of our own, and a
-// plain 24-bit writer. Used by every screen that loads its picture and by tools and tests.
-#ifndef __EMSCRIPTEN__
-#include <SDL.h>
-#endif
+// BMP files in and out of pictures: a header check and a reader of the game's own 24-bit kind,
+// the engine folder's reader for the other kinds (WeitereBMP.h), and a plain 24-bit writer.
+// Used by every screen that loads its picture and by tools and tests.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,61 +14,13 @@
 #include <vector>
 
 #include "platform/bild/Bild.h"
+#include "platform/bild/WeitereBMP.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 
 namespace platform {
 
 namespace {
-
-#ifdef __EMSCRIPTEN__
-// The browser build has no SDL: the few reading calls used here, over the file read whole
-// into memory. Only the direct path below reads there, so only the game's own 24-bit
-// pictures load; any other kind is refused as invalid.
-using Sint64 = long long;
-constexpr int RW_SEEK_SET = 0;
-struct SDL_RWops {
-    std::vector<unsigned char> daten;
-    std::size_t pos = 0;
-};
-Sint64 SDL_RWsize(SDL_RWops* rw) {
-    return static_cast<Sint64>(rw->daten.size());
-}
-std::size_t SDL_RWread(SDL_RWops* rw, void* ziel, std::size_t groesse, std::size_t anzahl) {
-    const std::size_t n = std::min(groesse * anzahl, rw->daten.size() - rw->pos) / groesse;
-    std::memcpy(ziel, rw->daten.data() + rw->pos, n * groesse);
-    rw->pos += n * groesse;
-    return n;
-}
-Sint64 SDL_RWseek(SDL_RWops* rw, Sint64 pos, int) {
-    if (pos < 0 || static_cast<std::size_t>(pos) > rw->daten.size()) {
-        return -1;
-    }
-    rw->pos = static_cast<std::size_t>(pos);
-    return pos;
-}
-void SDL_RWclose(SDL_RWops* rw) {
-    delete rw;
-}
-constexpr bool SDL_TRUE = true;
-// Reads the open file whole and closes it, as SDL does with its second argument set.
-SDL_RWops* SDL_RWFromFP(std::FILE* f, bool) {
-    auto* rw = new SDL_RWops;
-    unsigned char puffer[65536];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
-        rw->daten.insert(rw->daten.end(), puffer, puffer + n);
-    }
-    std::fclose(f);
-    return rw;
-}
-SDL_RWops* SDL_RWFromConstMem(const void* daten, int groesse) {
-    auto* rw = new SDL_RWops;
-    const auto* p = static_cast<const unsigned char*>(daten);
-    rw->daten.assign(p, p + groesse);
-    return rw;
-}
-#endif
 
 constexpr long long MaxKante = 16384;
 constexpr long long MaxPixel = 64LL * 1024 * 1024;
@@ -95,13 +44,68 @@ std::uint32_t Lies32(const unsigned char* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// Checks what SDL would trust blindly: the size, the depth, the palette and that the file
-// can hold the rows it announces. SDL allocates the whole surface from the header before it
-// reads a single row, so a forged header of a few bytes could ask for gigabytes.
-bool KopfGueltig(SDL_RWops* rw) {
-    const Sint64 groesse = SDL_RWsize(rw);
+// The bytes of a BMP: held in memory, or in an open regular file that is read in order with
+// jumps (the file stays the caller's). Rows are read one by one, so a picture of the game never
+// sits in memory twice.
+class Quelle {
+public:
+    Quelle(const unsigned char* daten, std::size_t groesse)
+        : daten_(daten), groesse_(static_cast<long long>(groesse)) {}
+    explicit Quelle(std::FILE* datei) : datei_(datei) {
+        struct stat st {};
+        groesse_ = ::fstat(::fileno(datei), &st) == 0 ? st.st_size : -1;
+    }
+
+    long long Groesse() const { return groesse_; }
+
+    // Exactly n bytes from the current place; false when fewer are left.
+    bool Lies(void* ziel, std::size_t n) {
+        if (datei_) {
+            return std::fread(ziel, 1, n, datei_) == n;
+        }
+        if (static_cast<long long>(n) > groesse_ - stelle_) {
+            return false;
+        }
+        std::memcpy(ziel, daten_ + stelle_, n);
+        stelle_ += static_cast<long long>(n);
+        return true;
+    }
+
+    bool Springe(long long stelle) {
+        if (datei_) {
+            return stelle >= 0 && ::fseeko(datei_, static_cast<off_t>(stelle), SEEK_SET) == 0;
+        }
+        if (stelle < 0 || stelle > groesse_) {
+            return false;
+        }
+        stelle_ = stelle;
+        return true;
+    }
+
+    // The whole BMP through the engine's reader.
+    bool LadeWeiteres(Bild& neu) {
+        if (!Springe(0)) {
+            return false;
+        }
+        return datei_ ? LadeWeiteresBMP(neu, datei_)
+                      : LadeWeiteresBMP(neu, daten_, static_cast<std::size_t>(groesse_));
+    }
+
+private:
+    std::FILE* datei_ = nullptr;
+    const unsigned char* daten_ = nullptr;
+    long long groesse_ = 0;
+    long long stelle_ = 0;  // in daten_
+};
+
+// Checks what a reader would trust blindly: the size, the depth, the palette and that the
+// file can hold the rows it announces. SDL's reader allocates the whole surface from the
+// header before it reads a single row, so a forged header of a few bytes could ask for
+// gigabytes.
+bool KopfGueltig(Quelle& quelle) {
+    const long long groesse = quelle.Groesse();
     unsigned char kopf[14 + 40] = {};
-    if (groesse < 14 + 12 || SDL_RWread(rw, kopf, 1, 14 + 12) != 14 + 12) {
+    if (groesse < 14 + 12 || !quelle.Lies(kopf, 14 + 12)) {
         return false;
     }
     if (kopf[0] != 'B' || kopf[1] != 'M') {
@@ -116,8 +120,7 @@ bool KopfGueltig(SDL_RWops* rw) {
         hoehe = Lies16(kopf + 20);
         tiefe = Lies16(kopf + 24);
     } else {
-        if (kopfGroesse < 40 || groesse < 14 + 40 ||
-            SDL_RWread(rw, kopf + 26, 1, 40 - 12) != 40 - 12) {
+        if (kopfGroesse < 40 || groesse < 14 + 40 || !quelle.Lies(kopf + 26, 40 - 12)) {
             return false;
         }
         breite = static_cast<std::int32_t>(Lies32(kopf + 18));
@@ -161,26 +164,20 @@ bool KopfGueltig(SDL_RWops* rw) {
             return false;
         }
     }
-    return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+    return quelle.Springe(0);
 }
 
-#ifndef __EMSCRIPTEN__
-struct FlaecheFrei {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Flaeche = std::unique_ptr<SDL_Surface, FlaecheFrei>;
-#endif
-
 // The game's own pictures are plain uncompressed 24-bit files. They are read row by row
-// straight into the picture, which spares SDL's two full-size surfaces (start-up time and
-// peak memory); every other kind goes through SDL. False leaves rw at its start. The header
-// has passed KopfGueltig, so every row lies within the file.
-bool LadeDirekt(Bild& neu, SDL_RWops* rw) {
+// straight into the picture, which spares SDL's two full-size surfaces on the desktop
+// (start-up time and peak memory); every other kind goes to the engine's reader. False leaves
+// the source at its start. The header has passed KopfGueltig, so every row lies within the
+// file.
+bool LadeDirekt(Bild& neu, Quelle& quelle) {
     unsigned char k[54] = {};
-    const bool passt = SDL_RWread(rw, k, 1, sizeof k) == sizeof k && Lies32(k + 14) >= 40 &&
-                       Lies16(k + 26) == 1 && Lies16(k + 28) == 24 && Lies32(k + 30) == 0;
+    const bool passt = quelle.Lies(k, sizeof k) && Lies32(k + 14) >= 40 && Lies16(k + 26) == 1 &&
+                       Lies16(k + 28) == 24 && Lies32(k + 30) == 0;
     if (!passt) {
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        quelle.Springe(0);
         return false;
     }
     const int breite = static_cast<std::int32_t>(Lies32(k + 18));
@@ -188,7 +185,7 @@ bool LadeDirekt(Bild& neu, SDL_RWops* rw) {
     const int hoehe = hoeheRoh < 0 ? -hoeheRoh : hoeheRoh;
     const std::size_t zeile = (static_cast<std::size_t>(breite) * 3 + 3) / 4 * 4;
     const std::size_t nutz = static_cast<std::size_t>(breite) * 3;
-    if (SDL_RWseek(rw, Lies32(k + 10), RW_SEEK_SET) < 0) {
+    if (!quelle.Springe(Lies32(k + 10))) {
         throw Ungueltig();
     }
     Bild b(breite, hoehe);
@@ -196,7 +193,7 @@ bool LadeDirekt(Bild& neu, SDL_RWops* rw) {
     for (int i = 0; i < hoehe; ++i) {
         // The last row may come without its padding.
         const std::size_t soll = i == hoehe - 1 ? nutz : zeile;
-        if (SDL_RWread(rw, reihe.data(), 1, soll) != soll) {
+        if (!quelle.Lies(reihe.data(), soll)) {
             throw Ungueltig();
         }
         std::uint8_t* z = b.Zeile(hoeheRoh < 0 ? i : hoehe - 1 - i);
@@ -267,42 +264,18 @@ void SetzeRaster(Bild& ziel, Bild neu) {
     ziel.schrift = schrift;
 }
 
-struct RwZu {
-    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+struct DateiZu {
+    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads the BMP behind rw into ziel; closes rw. ziel changes only when all went well.
-void LadeAus(Bild& ziel, SDL_RWops* rohRw) {
-    std::unique_ptr<SDL_RWops, RwZu> rw(rohRw);
-    if (!KopfGueltig(rw.get())) {
+// Reads the BMP into ziel; ziel changes only when all went well.
+void LadeAus(Bild& ziel, Quelle& quelle) {
+    if (!KopfGueltig(quelle)) {
         throw Ungueltig();
     }
     Bild neu;
-    if (!LadeDirekt(neu, rw.get())) {
-#ifdef __EMSCRIPTEN__
+    if (!LadeDirekt(neu, quelle) && !quelle.LadeWeiteres(neu)) {
         throw Ungueltig();
-#else
-        Flaeche roh(SDL_LoadBMP_RW(rw.release(), 1));
-        if (!roh) {
-            throw Ungueltig();
-        }
-        Flaeche rgb(SDL_ConvertSurfaceFormat(roh.get(), SDL_PIXELFORMAT_RGB24, 0));
-        if (!rgb) {
-            throw Ungueltig();
-        }
-        roh.reset();
-        neu = Bild(rgb->w, rgb->h);
-        if (SDL_MUSTLOCK(rgb.get())) {
-            SDL_LockSurface(rgb.get());
-        }
-        for (int y = 0; y < rgb->h; ++y) {
-            std::memcpy(neu.Zeile(y), static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch,
-                        neu.Zeilenlaenge());
-        }
-        if (SDL_MUSTLOCK(rgb.get())) {
-            SDL_UnlockSurface(rgb.get());
-        }
-#endif
     }
     SetzeRaster(ziel, std::move(neu));
 }
@@ -313,13 +286,16 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
     const std::string datei = LoeseAuf(pfad);
     // Only a regular file: a pipe would hold the program in open or read for good.
     const int fd = OeffneRegulaer(datei);
-    std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    const std::unique_ptr<std::FILE, DateiZu> f(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
     if (!f) {
         if (fd >= 0) {
             ::close(fd);
         }
         throw NichtZuOeffnen(datei);
     }
+    // The rows are read one by one: a buffer of many rows spares a system call for each (in the
+    // browser each is a call into JavaScript).
+    std::setvbuf(f.get(), nullptr, _IOFBF, 1 << 16);
     struct stat st {};
     std::uint64_t summe = 0;
     // Only files of the size of the game's pictures are summed: a giant file is not read
@@ -330,17 +306,12 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
         std::lock_guard<std::mutex> lock(GelesenSperre());
         const ZuletztGelesen& z = Gelesen();
         if (z.datei == datei && z.groesse == st.st_size && z.summe == summe) {
-            std::fclose(f);
             SetzeRaster(ziel, z.bild);
             return;
         }
     }
-    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
-    if (!rw) {
-        std::fclose(f);
-        throw NichtZuOeffnen(datei);
-    }
-    LadeAus(ziel, rw);
+    Quelle quelle(f.get());
+    LadeAus(ziel, quelle);
     if (bekannt) {
         std::lock_guard<std::mutex> lock(GelesenSperre());
         ZuletztGelesen& z = Gelesen();
@@ -353,14 +324,12 @@ void LadeBMP(Bild& ziel, const std::string& pfad) {
 }
 
 void LadeBMP(Bild& ziel, const unsigned char* daten, std::size_t groesse) {
+    // The engines' readers count in int.
     if (!daten || groesse > static_cast<std::size_t>(INT_MAX)) {
         throw Ungueltig();
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(daten, static_cast<int>(groesse));
-    if (!rw) {
-        throw Ungueltig();
-    }
-    LadeAus(ziel, rw);
+    Quelle quelle(daten, groesse);
+    LadeAus(ziel, quelle);
 }
 
 void SpeichereBMP(const Bild& bild, const std::string& pfad) {

@@ -1,15 +1,18 @@
-// Where the player's high-score list lives: beside the program when its directory is
-// writable, else in the player's own data directory. The title screen asks at start-up.
+// Where the player's high-score list lives: on the desktop beside the program when its
+// directory is writable, else in the player's own data directory. The title screen asks at
+// start-up.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-// The directory (ending with "/") of HISCORE.LST for the program in programmVerzeichnis:
-// that directory when the player may write into it, else $XDG_DATA_HOME/mahjong/ (an absolute
-// XDG_DATA_HOME only) or $HOME/.local/share/mahjong/, created when missing. Falls back to the
-// program's directory when neither can be made.
+// The directory (ending with "/") of HISCORE.LST for the program in programmVerzeichnis.
+// Defined by the engine folder the program links. The desktop's (platform/desktop/): that
+// directory when the player may write into it, else $XDG_DATA_HOME/mahjong/ (an absolute
+// XDG_DATA_HOME only) or $HOME/.local/share/mahjong/, created when missing; the program's
+// directory when neither can be made. The browser's (platform/web/): always the program's,
+// the page's data directory, which its backend keeps in the browser's storage.
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis);
 
 // The choice alone, from given facts: whether the program's directory is writable and the

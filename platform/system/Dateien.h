@@ -60,7 +60,9 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 // or a directory, is refused with "Zugriff verweigert". A pipe or a device in the file's
 // place is no data: the entry becomes a regular file. Temporary files that an earlier,
 // killed write left beside the file are removed first, so concurrent writers of one file
-// must hold its Schreibsperre.
+// must hold its Schreibsperre. The browser's backend notices a new high-score list only by
+// its inode changing (platform/web/WebBackend.cpp): there the rename must stay the way a list
+// is saved.
 void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen);
 
 // The exclusive lock of one file's writers, held for the object's life. It is an flock on a

@@ -8,7 +8,8 @@ namespace platform {
 
 // Asks the system to back the whole pages within [anfang, anfang + laenge) now, writable (for
 // blocks of 128 KiB and more).
-// Only a hint: where the system cannot, the pages come in on first touch as before.
+// Only a hint: where the system cannot, the pages come in on first touch as before. Defined by
+// the engine folder the program links: madvise on the desktop, nothing in the browser.
 void LegeSeitenAn(void* anfang, std::size_t laenge);
 
 }  // namespace platform

@@ -18,173 +18,26 @@
 #include "platform/system/Uhr.h"
 #include "platform/system/Zufall.h"
 
+// The page's side, in the JavaScript libraries beside this file: Seite.js (canvas, input,
+// waiting, frame, error dialog, end, time of day), Klang.js (cues) and Speicher.js (the
+// browser's storage). JsWarte, JsFehler and the two JsSpeicher wait through Asyncify.
+extern "C" {
+void JsStarte(int breite, int hoehe);
+void JsWarte(double ms);
+void JsWecke();
+void JsZeige(const std::uint8_t* rgba, int breite, int hoehe);
+void JsFehler(const char* text);
+void JsEnde(const char* text);
+int JsTageszeit();
+void JsKlangAn();
+void JsSpiele(const char* pfad);
+int JsSpeicherOeffne();
+int JsSpeicherSichere();
+}
+
 namespace platform {
 
 namespace {
-
-// clang-format off
-
-// Sleeps until the deadline (ms < 0: none) or until the page wakes the program with input.
-EM_ASYNC_JS(void, JsWarte, (double ms), {
-    await new Promise((fertig) => {
-        let uhr = 0;
-        const wach = () => { clearTimeout(uhr); Module.mahjongWecker = null; fertig(); };
-        Module.mahjongWecker = wach;
-        if (ms >= 0) uhr = setTimeout(wach, ms);
-    });
-});
-
-EM_JS(void, JsWecke, (), {
-    if (Module.mahjongWecker) Module.mahjongWecker();
-});
-
-// Input from the page: presses on the page (the canvas's coordinates, which may lie outside
-// it, as the desktop's margins do), releases anywhere, keys released. The error dialog keeps
-// its own clicks.
-EM_JS(void, JsHoere, (), {
-    const leinwand = Module.canvas;
-    const lage = (e) => {
-        const r = leinwand.getBoundingClientRect();
-        return [Math.floor((e.clientX - r.left) * 640 / r.width),
-                Math.floor((e.clientY - r.top) * 480 / r.height)];
-    };
-    const taste = (b) => (b === 0 ? 0 : b === 2 ? 1 : b === 1 ? 2 : -1);
-    const maus = (art) => (e) => {
-        const t = taste(e.button);
-        if (t < 0 || (e.target.closest && e.target.closest('dialog'))) return;
-        if (e.target === leinwand) e.preventDefault();
-        const [x, y] = lage(e);
-        Module._mahjong_ereignis(art, x, y, t, 0);
-    };
-    document.addEventListener('mousedown', maus(0));
-    document.addEventListener('mouseup', maus(1));
-    leinwand.addEventListener('contextmenu', (e) => e.preventDefault());
-    window.addEventListener('keyup', (e) => {
-        if (document.querySelector('dialog[open]')) return;
-        Module._mahjong_ereignis(2, 0, 0, 0, e.keyCode | 0);
-    });
-});
-
-EM_JS(void, JsZeige, (const std::uint8_t* rgba), {
-    if (!Module.mahjongKontext) Module.mahjongKontext = Module.canvas.getContext('2d');
-    const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    Module.mahjongKontext.putImageData(new ImageData(pixel, 640, 480), 0, 0);
-    // For the page's measurements: when the first and the latest frame stood.
-    Module.mahjongLetztesBild = performance.now();
-    if (!Module.mahjongBilder) Module.mahjongErstesBild = Module.mahjongLetztesBild;
-    Module.mahjongBilder = (Module.mahjongBilder || 0) + 1;
-});
-
-// The page's modal dialog; the program waits for its OK.
-EM_ASYNC_JS(void, JsFehler, (const char* text), {
-    const t = UTF8ToString(text);
-    if (Module.zeigeFehler) {
-        await Module.zeigeFehler(t);
-    } else {
-        console.error('Mahjong: ' + t);
-    }
-});
-
-// Web Audio: each cue decoded once, a new cue cutting the last one short, a short beep for a
-// missing file. Browsers hold sound back until the first click anyway, and opening the audio
-// device takes long: the context is made just after the first press or key, never on the
-// program's way, and cues before it stay silent. Nothing waits for it.
-EM_JS(void, JsKlangAn, (), {
-    let ktx = null, laufend = null, nummer = 0;
-    const puffer = new Map();
-    const K = window.AudioContext || window.webkitAudioContext;
-    const kontext = () => {
-        if (ktx && ktx.state === 'suspended') ktx.resume().catch(() => {});
-        return ktx;
-    };
-    const oeffne = () => {
-        removeEventListener('mousedown', oeffne, true);
-        removeEventListener('keyup', oeffne, true);
-        setTimeout(() => { if (K && !ktx) { try { ktx = new K(); } catch (e) {} } }, 0);
-    };
-    addEventListener('mousedown', oeffne, true);
-    addEventListener('keyup', oeffne, true);
-    const spiele = (k, b) => {
-        if (laufend) { try { laufend.stop(); } catch (e) {} }
-        const q = k.createBufferSource();
-        q.buffer = b;
-        q.connect(k.destination);
-        q.start();
-        laufend = q;
-    };
-    const piep = (k) => {
-        if (laufend) { try { laufend.stop(); } catch (e) {} }
-        const o = k.createOscillator(), g = k.createGain();
-        o.frequency.value = 880;
-        g.gain.value = 0.1;
-        o.connect(g).connect(k.destination);
-        o.start();
-        o.stop(k.currentTime + 0.08);
-        laufend = o;
-    };
-    Module.mahjongKlang = (pfad) => {
-        const k = kontext();
-        if (!k) return;
-        const meine = ++nummer;
-        if (puffer.has(pfad)) {
-            const b = puffer.get(pfad);
-            b ? spiele(k, b) : piep(k);
-            return;
-        }
-        let daten;
-        try { daten = FS.readFile(pfad); } catch (e) { puffer.set(pfad, null); piep(k); return; }
-        k.decodeAudioData(daten.slice().buffer).then(
-            (b) => { puffer.set(pfad, b); if (meine === nummer) spiele(k, b); },
-            () => { puffer.set(pfad, null); if (meine === nummer) piep(k); });
-    };
-});
-
-EM_JS(void, JsSpiele, (const char* pfad), {
-    Module.mahjongKlang(UTF8ToString(pfad));
-});
-
-// IndexedDB under /speicher. False when the browser gives no storage (private mode, blocked,
-// or no answer within three seconds).
-EM_ASYNC_JS(int, JsSpeicherOeffne, (), {
-    const sync = (hin) => new Promise((gut, schlecht) => {
-        const uhr = setTimeout(() => schlecht(new Error('keine Antwort')), 3000);
-        FS.syncfs(hin, (f) => { clearTimeout(uhr); f ? schlecht(f) : gut(); });
-    });
-    Module.mahjongSync = sync;
-    // IDBFS aborts the whole program when it finds no IndexedDB at all, so that is asked first.
-    if (typeof indexedDB === 'undefined' || !indexedDB) {
-        console.warn('Mahjong: kein Speicher im Browser');
-        return 0;
-    }
-    try {
-        FS.mkdir('/speicher');
-        FS.mount(IDBFS, {}, '/speicher');
-        await sync(true);
-        return 1;
-    } catch (e) {
-        console.warn('Mahjong: kein Speicher im Browser: ' + e);
-        return 0;
-    }
-});
-
-// Writes /speicher to IndexedDB in one transaction: the stored list is the old or the new one.
-EM_ASYNC_JS(int, JsSpeicherSichere, (), {
-    try {
-        await Module.mahjongSync(false);
-        Module.mahjongGesichert = (Module.mahjongGesichert || 0) + 1;
-        return 1;
-    } catch (e) {
-        console.warn('Mahjong: Speichern im Browser misslungen: ' + e);
-        return 0;
-    }
-});
-
-EM_JS(int, JsTageszeit, (), {
-    const t = new URLSearchParams(location.search).get('tageszeit');
-    return t !== null && /^[0-9]+$/.test(t) ? Number(t) : -1;
-});
-
-// clang-format on
 
 class WebBackend;
 WebBackend* aktiv = nullptr;
@@ -215,7 +68,7 @@ public:
         if (const int t = JsTageszeit(); t >= 0) {
             SetzeTageszeitQuelle([t] { return static_cast<std::int64_t>(t); });
         }
-        JsHoere();
+        JsStarte(BildschirmBreite, BildschirmHoehe);
         JsKlangAn();
         OeffneSpeicher(verzeichnis);
     }
@@ -257,7 +110,7 @@ public:
                 z[2] = q[2];
             }
         }
-        JsZeige(rgba_.data());
+        JsZeige(rgba_.data(), BildschirmBreite, BildschirmHoehe);
     }
 
     void ZeigeFehler(const std::string& textUtf8) override { JsFehler(textUtf8.c_str()); }
@@ -289,8 +142,12 @@ private:
         stand_ = stat(liste_.c_str(), &st) == 0 ? st.st_ino : 0;
     }
 
-    // The desktop replaces HISCORE.LST by renaming a new file over it, so a new inode marks a
-    // new list. It is copied into /speicher by the same write-and-rename, then synced.
+    // A new list is noticed by its inode changing, and by nothing else: after every handler
+    // the inode of HISCORE.LST is compared with the one last saved. That holds because the
+    // shared code (SchreibeTextDatei in platform/system/Dateien.h) saves the list as a new file
+    // renamed over the old one, which always works in the page's data directory; a list written
+    // in place would keep its inode and stay out of the browser's storage. The new list is
+    // copied into /speicher by the same write-and-rename, then synced.
     void SichereListe() {
         if (!speicher_) {
             return;
@@ -322,6 +179,10 @@ private:
 
 std::unique_ptr<Backend> ErzeugeWebBackend(const std::string& verzeichnis) {
     return std::make_unique<WebBackend>(verzeichnis);
+}
+
+void MeldeEnde(const std::string& fehler) {
+    JsEnde(fehler.c_str());
 }
 
 }  // namespace platform

@@ -14,4 +14,8 @@ namespace platform {
 // from the browser's storage here and saved there after every change.
 std::unique_ptr<Backend> ErzeugeWebBackend(const std::string& verzeichnis);
 
+// Tells the page that the program has ended, with the error that ended it ("" when the player
+// closed the game).
+void MeldeEnde(const std::string& fehler);
+
 }  // namespace platform

@@ -1,0 +1,64 @@
+// The desktop's answers to what system/ leaves to the engine folder: where the high-score list
+// is kept (Ablage.h, after the XDG rules) and fresh memory made present (Speicher.h, madvise).
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/system/Ablage.h"
+#include "platform/system/Speicher.h"
+
+namespace platform {
+
+namespace {
+
+// mkdir -p with the mode the XDG rules ask for: only the player may enter.
+bool LegeAn(const std::string& verzeichnis) {
+    for (std::size_t pos = 1; pos <= verzeichnis.size(); ++pos) {
+        if (pos < verzeichnis.size() && verzeichnis[pos] != '/')
+            continue;
+        const std::string teil = verzeichnis.substr(0, pos);
+        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return ::stat(verzeichnis.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(verzeichnis.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
+    const bool beschreibbar = ::access(programmVerzeichnis.c_str(), W_OK) == 0;
+    const std::string eigenes = WaehleListenVerzeichnis(
+        programmVerzeichnis, beschreibbar, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (eigenes.empty() || eigenes == programmVerzeichnis || !LegeAn(eigenes))
+        return programmVerzeichnis;
+    return eigenes;
+}
+
+void LegeSeitenAn(void* anfang, std::size_t laenge) {
+    // Kernels before 5.14 and their headers know no MADV_POPULATE_WRITE: there the pages come
+    // in on first touch.
+#ifdef MADV_POPULATE_WRITE
+    // Smaller blocks come from pages the heap already holds: not worth a system call.
+    if (laenge < 128 * 1024)
+        return;
+    static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // Only pages wholly inside: the partial ones at the ends may belong to other data.
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);
+    const std::uintptr_t von = (a + seite - 1) / seite * seite;
+    const std::uintptr_t bis = (a + laenge) / seite * seite;
+    if (bis > von)
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+#else
+    (void)anfang;
+    (void)laenge;
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+// The page's side of the browser backend (WebBackend.cpp): the canvas and the input on it,
+// sleeping until a deadline or input, the frame, the error dialog, the end notice and the time
+// of day from the address. Handed to Emscripten as a JavaScript library by web/CMakeLists.txt.
+mergeInto(LibraryManager.library, {
+  // Gives the canvas the program's frame size, lets the page scale it, and listens to the
+  // page's input: presses on the page (the canvas's coordinates, which may lie outside it, as
+  // the desktop's margins do), releases anywhere, keys released. The error dialog keeps its own
+  // clicks.
+  JsStarte__sig: 'vii',
+  JsStarte: function(breite, hoehe) {
+    const leinwand = Module.canvas;
+    leinwand.width = breite;
+    leinwand.height = hoehe;
+    if (Module.passeLeinwand)
+      Module.passeLeinwand();
+    const lage = (e) => {
+      const r = leinwand.getBoundingClientRect();
+      return [
+        Math.floor((e.clientX - r.left) * breite / r.width),
+        Math.floor((e.clientY - r.top) * hoehe / r.height),
+      ];
+    };
+    const taste = (b) => (b === 0 ? 0 : b === 2 ? 1 : b === 1 ? 2 : -1);
+    const maus = (art) => (e) => {
+      const t = taste(e.button);
+      if (t < 0 || (e.target.closest && e.target.closest('dialog')))
+        return;
+      if (e.target === leinwand)
+        e.preventDefault();
+      const [x, y] = lage(e);
+      Module._mahjong_ereignis(art, x, y, t, 0);
+    };
+    document.addEventListener('mousedown', maus(0));
+    document.addEventListener('mouseup', maus(1));
+    leinwand.addEventListener('contextmenu', (e) => e.preventDefault());
+    window.addEventListener('keyup', (e) => {
+      if (document.querySelector('dialog[open]'))
+        return;
+      Module._mahjong_ereignis(2, 0, 0, 0, e.keyCode | 0);
+    });
+  },
+
+  // Sleeps until the deadline (ms < 0: none) or until the page wakes the program with input.
+  // Asyncify unwinds the program meanwhile: this and every other function here that waits is
+  // named in ASYNCIFY_IMPORTS (web/CMakeLists.txt).
+  JsWarte__deps: ['$Asyncify'],
+  JsWarte__sig: 'vd',
+  JsWarte: function(ms) {
+    return Asyncify.handleAsync(async () => {
+      await new Promise((fertig) => {
+        let uhr = 0;
+        const wach = () => {
+          clearTimeout(uhr);
+          Module.mahjongWecker = null;
+          fertig();
+        };
+        Module.mahjongWecker = wach;
+        if (ms >= 0)
+          uhr = setTimeout(wach, ms);
+      });
+    });
+  },
+
+  JsWecke__sig: 'v',
+  JsWecke: function() {
+    if (Module.mahjongWecker)
+      Module.mahjongWecker();
+  },
+
+  // The frame, RGBA, breite x hoehe.
+  JsZeige__sig: 'viii',
+  JsZeige: function(rgba, breite, hoehe) {
+    if (!Module.mahjongKontext)
+      Module.mahjongKontext = Module.canvas.getContext('2d');
+    const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, breite * hoehe * 4);
+    Module.mahjongKontext.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+    // For the page's measurements: when the first and the latest frame stood.
+    Module.mahjongLetztesBild = performance.now();
+    if (!Module.mahjongBilder)
+      Module.mahjongErstesBild = Module.mahjongLetztesBild;
+    Module.mahjongBilder = (Module.mahjongBilder || 0) + 1;
+  },
+
+  // The page's modal dialog; the program waits for its OK.
+  JsFehler__deps: ['$Asyncify'],
+  JsFehler__sig: 'vi',
+  JsFehler: function(text) {
+    return Asyncify.handleAsync(async () => {
+      const t = UTF8ToString(text);
+      if (Module.zeigeFehler) {
+        await Module.zeigeFehler(t);
+      } else {
+        console.error('Mahjong: ' + t);
+      }
+    });
+  },
+
+  // The program has ended: the page says so, with the error that ended it ("" when the player
+  // closed the game).
+  JsEnde__sig: 'vi',
+  JsEnde: function(text) {
+    if (Module.mahjongEnde)
+      Module.mahjongEnde(UTF8ToString(text));
+  },
+
+  // A fixed time of day from the page's address (?tageszeit=ms since midnight), -1 without.
+  JsTageszeit__sig: 'i',
+  JsTageszeit: function() {
+    const t = new URLSearchParams(location.search).get('tageszeit');
+    return t !== null && /^[0-9]+$/.test(t) ? Number(t) : -1;
+  },
+});
