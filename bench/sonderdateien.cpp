@@ -116,7 +116,7 @@ struct Lauf {
         programm = std::make_unique<screens::Programm>(backend, pfad);
         backend.Starte([this] { programm->Lauf(); });
     }
-    void KlickeAuf(const assets::Platz& p) { backend.Klicke(p.MitteX(), p.MitteY()); }
+    void KlickeAuf(const assets::Platz& p) { backend.Klicke(p.ort.MitteX(), p.ort.MitteY()); }
     ~Lauf() {
         backend.Beende();  // the program's thread ends before the program goes
     }
