@@ -9,10 +9,17 @@ mergeInto(LibraryManager.library, {
   JsStarte__sig: 'vii',
   JsStarte: function(breite, hoehe) {
     const leinwand = Module.canvas;
-    leinwand.width = breite;
-    leinwand.height = hoehe;
-    if (Module.passeLeinwand)
+    // The frame itself lives in a canvas of its own size; the page shows it enlarged.
+    const quelle = document.createElement('canvas');
+    quelle.width = breite;
+    quelle.height = hoehe;
+    Module.mahjongQuelle = quelle;
+    if (Module.passeLeinwand) {
       Module.passeLeinwand();
+    } else {
+      leinwand.width = breite;
+      leinwand.height = hoehe;
+    }
     const lage = (e) => {
       const r = leinwand.getBoundingClientRect();
       return [
@@ -71,9 +78,14 @@ mergeInto(LibraryManager.library, {
   JsZeige__sig: 'viii',
   JsZeige: function(rgba, breite, hoehe) {
     if (!Module.mahjongKontext)
-      Module.mahjongKontext = Module.canvas.getContext('2d');
+      Module.mahjongKontext = Module.mahjongQuelle.getContext('2d');
     const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, breite * hoehe * 4);
     Module.mahjongKontext.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+    if (Module.zeichneLeinwand) {
+      Module.zeichneLeinwand();
+    } else {
+      Module.canvas.getContext('2d').drawImage(Module.mahjongQuelle, 0, 0);
+    }
     // For the page's measurements: when the first and the latest frame stood.
     Module.mahjongLetztesBild = performance.now();
     if (!Module.mahjongBilder)

@@ -119,6 +119,38 @@ async function brett(seite) {
   return { titel, datei, paar: zeile('paar'), unpassend: zeile('unpassend'), blockiert: zeile('blockiert') };
 }
 
+// The canvas on the page: its box, and whether the turning hint shows.
+const leinwandLage = (seite) => seite.evaluate(() => {
+  const r = document.getElementById('leinwand').getBoundingClientRect();
+  return { x: r.x, y: r.y, breite: r.width, hoehe: r.height, innenB: innerWidth, innenH: innerHeight,
+           drehen: !document.getElementById('drehen').hidden };
+});
+
+// The canvas fills at least 90 % of the page's limiting side, aspect kept, centred.
+function pruefeGefuellt(lage, wo) {
+  const anteil = Math.max(lage.breite / lage.innenB, lage.hoehe / lage.innenH);
+  pruefe(anteil >= 0.9, `${wo}: the canvas covers ${(anteil * 100).toFixed(1)} % of the limiting side`);
+  pruefe(Math.abs(lage.breite * 480 - lage.hoehe * 640) <= 640, `${wo}: aspect not kept: ${lage.breite}x${lage.hoehe}`);
+  pruefe(Math.abs(lage.x * 2 + lage.breite - lage.innenB) <= 2 && Math.abs(lage.y * 2 + lage.hoehe - lage.innenH) <= 2,
+         `${wo}: not centred: ${JSON.stringify(lage)}`);
+}
+
+// A free tile on layout 1 marked by a press (or a tap) at its centre: the red frame around it.
+async function markiereFrei(seite, tippe) {
+  const lage = await brett(seite);
+  const [ux1, uy1] = lage.unpassend;
+  const n = await bilder(seite);
+  if (tippe) {
+    const box = await seite.locator('#leinwand').boundingBox();
+    await seite.touchscreen.tap(box.x + (ux1 + 0.5) * box.width / 640, box.y + (uy1 + 0.5) * box.height / 480);
+  } else {
+    await druecke(seite, ux1, uy1);
+  }
+  await warteRuhig(seite, n);
+  const marke = await schnappe(seite, 'marke');
+  pruefe(bildGelingt('rahmen', lage.datei, marke, 0, 0, ux1 - 20, uy1 - 25), 'no red frame on the tile pressed');
+}
+
 const faelle = {
   // Title, chooser, layout 1, a refused blocked tile, a mark, a refused pick, a matched pair
   // with its animation, help and back, the end with points, a name with an umlaut on the
@@ -212,9 +244,9 @@ const faelle = {
         .map((z) => z.split(' ').map(Number)),
     });
     const seite = await oeffne(kontext);
-    // On a larger window the canvas grows by the largest whole factor that fits, and presses
-    // still land on the frame's pixels.
-    await seite.setViewportSize({ width: 1400, height: 1000 });
+    // On a larger window the canvas grows to fit (here exactly twice), and presses still land
+    // on the frame's pixels.
+    await seite.setViewportSize({ width: 1280, height: 960 });
     await seite.waitForFunction(() => document.getElementById('leinwand').getBoundingClientRect().width === 1280);
     const box = await seite.locator('#leinwand').boundingBox();
     pruefe(box.width === 1280 && box.height === 960, `canvas at ${box.width}x${box.height}, not 1280x960`);
@@ -279,6 +311,40 @@ const faelle = {
     pruefe(!readFileSync(weiter).equals(readFileSync(nachher)), 'the game did not go on');
     await seite.close();
   },
+
+  // A maximised desktop browser and a laptop's: the canvas fits the page, and a press on a
+  // tile marks it.
+  async passend(kontext) {
+    const seite = await oeffne(kontext);
+    for (const [breite, hoehe] of [[1920, 947], [1366, 657]]) {
+      await seite.setViewportSize({ width: breite, height: hoehe });
+      await seite.waitForFunction((b) => document.getElementById('leinwand').getBoundingClientRect().width > b,
+                                  breite / 2);
+      const lage = await leinwandLage(seite);
+      pruefeGefuellt(lage, `${breite}x${hoehe}`);
+      pruefe(!lage.drehen, `${breite}x${hoehe}: the turning hint shows`);
+    }
+    await markiereFrei(seite, false);
+    await seite.close();
+  },
+
+  // A phone held sideways (844x390, three device pixels each, touch): the canvas fills the
+  // height, a tap marks a tile; held upright it asks to be turned, the game behind it going on.
+  handy: Object.assign(async (kontext) => {
+    const seite = await oeffne(kontext);
+    const quer = await leinwandLage(seite);
+    pruefeGefuellt(quer, '844x390');
+    pruefe(!quer.drehen, 'held sideways: the turning hint shows');
+    await markiereFrei(seite, true);
+    await seite.setViewportSize({ width: 390, height: 844 });
+    await seite.waitForFunction(() => !document.getElementById('drehen').hidden);
+    const hoch = await leinwandLage(seite);
+    pruefe(hoch.breite > 0 && hoch.breite <= 390, `held upright: the canvas is ${hoch.breite} wide`);
+    pruefe(await seite.locator('#drehen').isVisible(), 'held upright: no turning hint');
+    await seite.setViewportSize({ width: 844, height: 390 });
+    await seite.waitForFunction(() => document.getElementById('drehen').hidden);
+    await seite.close();
+  }, { geraet: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }),
 };
 
 const server = await starteServer(WEB);
@@ -286,7 +352,7 @@ let fehler = 0;
 try {
   for (const [name, fall] of Object.entries(faelle)) {
     if (nurFaelle.length && !nurFaelle.includes(name)) continue;
-    const browser = await starteBrowser();
+    const browser = await starteBrowser(fall.geraet);
     try {
       await fall(browser.kontext);
       console.log(`ok   ${name}`);

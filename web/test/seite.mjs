@@ -29,12 +29,13 @@ export async function starteServer(verzeichnis) {
 }
 
 // Chromium with a fresh profile; nothing is fetched from outside.
-export async function starteBrowser() {
+export async function starteBrowser(geraet = {}) {
   const profil = mkdtempSync(join(tmpdir(), 'mahjong-chromium-'));
   const browser = await chromium.launchPersistentContext(profil, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     viewport: { width: 800, height: 600 },
+    ...geraet,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
@@ -50,10 +51,10 @@ export async function warteAufBilder(seite, n = 1) {
                               { timeout: 20000 });
 }
 
-// The canvas's 640x480 frame as RGB bytes.
+// The program's 640x480 frame as RGB bytes (the canvas on the page shows it enlarged).
 export async function leinwandRgb(seite) {
   const b64 = await seite.evaluate(() => {
-    const d = document.getElementById('leinwand').getContext('2d').getImageData(0, 0, 640, 480).data;
+    const d = Module.mahjongQuelle.getContext('2d').getImageData(0, 0, 640, 480).data;
     const rgb = new Uint8Array(640 * 480 * 3);
     for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
       rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
