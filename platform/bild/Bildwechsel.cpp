@@ -1,4 +1,5 @@
-// The scaled, incremental present's arithmetic: factor, changed rectangles, enlarged copy.
+// The scaled, incremental present's arithmetic: factor, changed rectangles, window points in
+// the frame, enlarged copy.
 #include "platform/bild/Bildwechsel.h"
 
 #include <algorithm>
@@ -12,6 +13,13 @@ namespace {
 // number of rectangles small without covering much that did not change.
 constexpr int BandHoehe = 16;
 
+// floor(d * bild / fenster) for fenster > 0, without overflow for any window coordinate.
+int Abgerundet(int d, int bild, int fenster) {
+    const std::int64_t z = static_cast<std::int64_t>(d) * bild;
+    const std::int64_t q = z / fenster;
+    return static_cast<int>(z % fenster < 0 ? q - 1 : q);
+}
+
 }  // namespace
 
 int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch) {
@@ -20,6 +28,11 @@ int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch) {
     if (wunsch <= 0)
         return passt;
     return std::min(wunsch, passt);
+}
+
+Bildpunkt ZuBildpunkt(const Rechteck& ziel, int fensterX, int fensterY) {
+    return {Abgerundet(fensterX - ziel.x, BildschirmBreite, ziel.breite),
+            Abgerundet(fensterY - ziel.y, BildschirmHoehe, ziel.hoehe)};
 }
 
 std::vector<Rechteck> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von, int bis) {

@@ -22,12 +22,16 @@ int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch);
 std::vector<Rechteck> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int von = 0,
                                           int bis = INT_MAX);
 
-// A window coordinate as a frame coordinate: points left of or above the frame give negative
-// values, so a press on the black border never lands on the frame's edge.
-inline int ZuBildpunkt(int fensterKoordinate, int versatz, int faktor) {
-    const int d = fensterKoordinate - versatz;
-    return d >= 0 ? d / faktor : -((-d + faktor - 1) / faktor);
-}
+// A point of the frame; it may lie outside the frame.
+struct Bildpunkt {
+    int x = 0, y = 0;
+    friend constexpr bool operator==(const Bildpunkt&, const Bildpunkt&) = default;
+};
+
+// A window point as a frame point, for the frame shown in the window rectangle ziel (window
+// pixels, not empty): rounded down, so points left of or above the frame give negative values
+// and a press on the black border never lands on the frame's edge.
+Bildpunkt ZuBildpunkt(const Rechteck& ziel, int fensterX, int fensterY);
 
 // The place of a 32-bit pixel's channels, as shifts of 8-bit values.
 struct Pixelformat {

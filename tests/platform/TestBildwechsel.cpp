@@ -28,18 +28,37 @@ TEST(Bildwechsel, TheFactorIsTheLargestThatFitsOrTheWishWhereItFits) {
     }
 }
 
+// Each case on both axes: the frame at (versatz, versatz), breite window pixels wide and three
+// quarters of that high. A frame pixel's first and last window pixel map to it, the next one
+// to its neighbour.
 TEST(Bildwechsel, WindowPointsLeftOfOrAboveTheFrameStayOutsideIt) {
     struct Fall {
-        int punkt, versatz, faktor, bildpunkt;
+        int punkt, versatz, breite, bildpunkt;
     };
     const Fall faelle[] = {
-        {320, 320, 2, 0},  {321, 320, 2, 0},  {322, 320, 2, 1},    {319, 320, 2, -1},
-        {318, 320, 2, -1}, {317, 320, 2, -2}, {1599, 320, 2, 639}, {1600, 320, 2, 640},
-        {639, 640, 4, -1}, {5, 0, 1, 5},
+        {320, 320, 1280, 0},
+        {321, 320, 1280, 0},
+        {322, 320, 1280, 1},
+        {319, 320, 1280, -1},
+        {318, 320, 1280, -1},
+        {317, 320, 1280, -2},
+        {1599, 320, 1280, 639},
+        {1600, 320, 1280, 640},
+        {639, 640, 2560, -1},
+        {5, 0, 640, 5},
+        // Two and a half window pixels to a frame pixel.
+        {159, 160, 1600, -1},
+        {160, 160, 1600, 0},
+        {162, 160, 1600, 0},
+        {163, 160, 1600, 1},
+        {1759, 160, 1600, 639},
+        {1760, 160, 1600, 640},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.punkt);
-        EXPECT_EQ(ZuBildpunkt(f.punkt, f.versatz, f.faktor), f.bildpunkt);
+        SCOPED_TRACE(std::to_string(f.punkt) + " in a frame " + std::to_string(f.breite) +
+                     " wide at " + std::to_string(f.versatz));
+        const Rechteck ziel{f.versatz, f.versatz, f.breite, f.breite * 3 / 4};
+        EXPECT_EQ(ZuBildpunkt(ziel, f.punkt, f.punkt), (Bildpunkt{f.bildpunkt, f.bildpunkt}));
     }
 }
 

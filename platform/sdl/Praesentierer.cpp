@@ -1,0 +1,60 @@
+// What every way of showing the frame shares: the frame's place in the window, the frame on
+// screen and the parts of a new frame that differ from it.
+#include "platform/sdl/Praesentierer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/bild/Bildwechsel.h"
+#include "platform/system/Fehler.h"
+
+namespace platform {
+
+Rechteck WaehleZiel(int fensterBreite, int fensterHoehe, Vergroesserung wunsch) {
+    const int breite = BildschirmBreite * wunsch.faktor, hoehe = BildschirmHoehe * wunsch.faktor;
+    return {std::max(0, (fensterBreite - breite) / 2), std::max(0, (fensterHoehe - hoehe) / 2),
+            breite, hoehe};
+}
+
+Praesentierer::Praesentierer(Vergroesserung wunsch)
+    : wunsch_(wunsch),
+      ziel_{0, 0, BildschirmBreite * wunsch.faktor, BildschirmHoehe * wunsch.faktor} {}
+
+void Praesentierer::Praesentiere(const Bild& bild) {
+    // Only rows written since this picture was last shown can differ from it.
+    Bild::Zeilen geschrieben = bild.NimmGeschriebeneZeilen();
+    if (&bild != zuletzt_)
+        geschrieben = {0, BildschirmHoehe - 1};
+    zuletzt_ = &bild;
+    if (ganzNoetig_) {
+        stand_ = bild;
+        ZeigeGanz();
+        return;
+    }
+    const std::vector<Rechteck> teile =
+        GeaenderteRechtecke(stand_, bild, geschrieben.von, geschrieben.bis);
+    if (teile.empty())
+        return;
+    for (const Rechteck& r : teile) {
+        for (int y = r.y; y < r.Unten(); ++y)
+            std::copy_n(bild.Zeile(y) + r.x * 3, r.breite * 3, stand_.Zeile(y) + r.x * 3);
+    }
+    SendeTeile(teile);
+}
+
+void Praesentierer::ZeigeGanz() {
+    SendeGanz();
+    ganzNoetig_ = false;
+}
+
+void Praesentierer::Vermesse(int fensterBreite, int fensterHoehe) {
+    ziel_ = WaehleZiel(fensterBreite, fensterHoehe, wunsch_);
+}
+
+void Praesentierer::Fehlgeschlagen() {
+    throw Fehler(std::string("Das Bild kann nicht gezeigt werden: ") + SDL_GetError());
+}
+
+}  // namespace platform

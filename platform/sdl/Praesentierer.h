@@ -1,0 +1,65 @@
+// One way of showing the 640x480 frame in the game's window, behind one interface: the window's
+// own surface (FlaechenPraesentierer.h) or a renderer's texture (TexturPraesentierer.h). It
+// also decides where the frame stands in the window, which every present and every press uses.
+#pragma once
+
+#include <vector>
+
+#include "platform/bild/Bild.h"
+#include "platform/bild/Rechteck.h"
+
+namespace platform {
+
+// How large the frame is wanted: a whole factor, fixed at start from the desktop and the
+// player's wish.
+struct Vergroesserung {
+    int faktor = 1;
+};
+
+// Where the frame stands in a window of the given size, in window pixels: enlarged as wished,
+// centred; a window smaller than that shows the frame's top-left part.
+Rechteck WaehleZiel(int fensterBreite, int fensterHoehe, Vergroesserung wunsch);
+
+class Praesentierer {
+public:
+    explicit Praesentierer(Vergroesserung wunsch);
+    virtual ~Praesentierer() = default;
+    Praesentierer(const Praesentierer&) = delete;
+    Praesentierer& operator=(const Praesentierer&) = delete;
+
+    // Shows a 640x480 frame: the parts that differ from the frame on screen, or all of it
+    // while nothing has been shown yet.
+    void Praesentiere(const Bild& bild);
+
+    // The whole window again, the frame on screen and black around it: after the window was
+    // exposed, resized or switched between full screen and not.
+    void ZeigeGanz();
+
+    // Where the frame stands in the window, in window pixels, as the last present that
+    // measured the window found it (before the first: at the window's top left).
+    const Rechteck& Ziel() const { return ziel_; }
+
+protected:
+    // The frame as it is on screen.
+    const Bild& Stand() const { return stand_; }
+
+    // The window is this large now: the frame's place follows from it.
+    void Vermesse(int fensterBreite, int fensterHoehe);
+
+    // Raises the error for a present SDL refused.
+    [[noreturn]] static void Fehlgeschlagen();
+
+private:
+    // The whole window: the frame enlarged into Ziel() after Vermesse, black around it.
+    virtual void SendeGanz() = 0;
+    // Only these rectangles of the frame, which Stand() already holds, enlarged into Ziel().
+    virtual void SendeTeile(const std::vector<Rechteck>& teile) = 0;
+
+    Vergroesserung wunsch_;
+    Rechteck ziel_;
+    bool ganzNoetig_ = true;  // nothing presented yet
+    Bild stand_{BildschirmBreite, BildschirmHoehe, Schwarz};
+    const Bild* zuletzt_ = nullptr;  // the picture stand_ was last taken from
+};
+
+}  // namespace platform
