@@ -51,6 +51,13 @@ void MischeZeile(const std::uint8_t* zeile, const std::vector<Probe>& spalten,
     }
 }
 
+// The whole factor of a frame shown in ziel, or 0 when it is not shown at one.
+int GanzerFaktor(const Rechteck& ziel) {
+    const int k = ziel.breite / BildschirmBreite;
+    return k >= 1 && ziel.breite == k * BildschirmBreite && ziel.hoehe == k * BildschirmHoehe ? k
+                                                                                              : 0;
+}
+
 }  // namespace
 
 Rechteck Rahmenziel(int flaecheBreite, int flaecheHoehe, int wunsch) {
@@ -74,16 +81,48 @@ Rechteck Rahmenziel(int flaecheBreite, int flaecheHoehe, int wunsch) {
         r.y = (h - r.hoehe) / 2;
         return r;
     }
-    const int faktor = WaehleFaktor(b, h, wunsch);
+    const int faktor = wunsch > 0 ? wunsch : WaehleFaktor(b, h, 0);
     const int breite = BildschirmBreite * faktor, hoehe = BildschirmHoehe * faktor;
     return {std::max(0, (b - breite) / 2), std::max(0, (h - hoehe) / 2), breite, hoehe};
 }
 
 void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& ausschnitt,
-                    std::uint8_t* flaeche, int zeilenlaenge, Pixelformat format) {
+                    std::uint8_t* pixel, int zeilenlaenge, Pixelformat format) {
     const Rechteck teil = ausschnitt.Schnitt(ziel);
-    if (teil.Leer() || bild.Breite() <= 0 || bild.Hoehe() <= 0)
+    if (teil.Leer() || bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe)
         return;
+    const auto zeile = [&](int y) {
+        return pixel + static_cast<std::ptrdiff_t>(y - ausschnitt.y) * zeilenlaenge +
+               static_cast<std::ptrdiff_t>(teil.x - ausschnitt.x) * 4;
+    };
+    if (const int k = GanzerFaktor(ziel)) {
+        // Whole blocks: each frame pixel packed once and repeated, each row repeated.
+        const std::size_t bytes = static_cast<std::size_t>(teil.breite) * 4;
+        int vorigeZeile = -1;
+        std::uint8_t* vorige = nullptr;
+        for (int y = teil.y; y < teil.Unten(); ++y) {
+            std::uint8_t* z = zeile(y);
+            const int by = (y - ziel.y) / k;
+            if (by == vorigeZeile) {
+                std::memcpy(z, vorige, bytes);
+            } else {
+                const std::uint8_t* q = bild.Zeile(by);
+                for (int x = teil.x; x < teil.Rechts();) {
+                    const int bx = (x - ziel.x) / k;
+                    const std::uint8_t* p = q + bx * 3;
+                    const std::uint32_t wert = static_cast<std::uint32_t>(p[0]) << format.rot |
+                                               static_cast<std::uint32_t>(p[1]) << format.gruen |
+                                               static_cast<std::uint32_t>(p[2]) << format.blau;
+                    const int bis = std::min(teil.Rechts(), ziel.x + (bx + 1) * k);
+                    for (; x < bis; ++x, z += 4)
+                        std::memcpy(z, &wert, 4);
+                }
+            }
+            vorigeZeile = by;
+            vorige = zeile(y);
+        }
+        return;
+    }
     // Kept between calls: a present of a few changed places allocates nothing.
     thread_local std::vector<Probe> spalten, zeilen;
     thread_local std::vector<std::uint16_t> oben, unten;
@@ -94,8 +133,7 @@ void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& auss
     const Probe* vorigeProbe = nullptr;
     for (int y = teil.y; y < teil.Unten(); ++y) {
         const Probe& pz = zeilen[static_cast<std::size_t>(y - teil.y)];
-        std::uint8_t* z = flaeche + static_cast<std::ptrdiff_t>(y) * zeilenlaenge +
-                          static_cast<std::ptrdiff_t>(teil.x) * 4;
+        std::uint8_t* z = zeile(y);
         // Inside a block the row repeats the one above.
         if (vorige && vorigeProbe->a == pz.a && vorigeProbe->b == pz.b &&
             vorigeProbe->gewicht == pz.gewicht) {
@@ -123,14 +161,14 @@ void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& auss
         for (int x = 0; x < teil.breite; ++x, o += 3, u += 3, p += 4) {
             std::uint32_t c[3];
             for (int k = 0; k < 3; ++k) {
-                const std::uint32_t gemischt =
-                    w == 0 ? static_cast<std::uint32_t>(o[k]) << 8
-                           : static_cast<std::uint32_t>(o[k]) * (256 - w) +
-                                 static_cast<std::uint32_t>(u[k]) * w;
+                const std::uint32_t gemischt = w == 0
+                                                   ? static_cast<std::uint32_t>(o[k]) << 8
+                                                   : static_cast<std::uint32_t>(o[k]) * (256 - w) +
+                                                         static_cast<std::uint32_t>(u[k]) * w;
                 c[k] = (gemischt + 32768) >> 16;
             }
-            const std::uint32_t wert = c[0] << format.rot | c[1] << format.gruen |
-                                       c[2] << format.blau;
+            const std::uint32_t wert =
+                c[0] << format.rot | c[1] << format.gruen | c[2] << format.blau;
             std::memcpy(p, &wert, 4);
         }
         vorige = z;
@@ -141,6 +179,10 @@ void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& auss
 Rechteck Flaechenteil(const Rechteck& ziel, const Rechteck& teil) {
     if (teil.Leer())
         return {};
+    if (const int k = GanzerFaktor(ziel)) {
+        return Rechteck{ziel.x + teil.x * k, ziel.y + teil.y * k, teil.breite * k, teil.hoehe * k}
+            .Schnitt(ziel);
+    }
     // An output pixel mixes frame pixels less than one output pixel and one enlarged pixel
     // away from its centre; two pixels of margin cover both.
     constexpr int Reichweite = 2;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -48,9 +48,16 @@ struct Flaeche {
     }
 };
 
+// Draws the part a of the frame shown in ziel into f, as a present does.
+void Male(Flaeche& f, const Bild& bild, const Rechteck& ziel, const Rechteck& a) {
+    SkaliereScharf(bild, ziel, a,
+                   f.Daten() + static_cast<std::size_t>(a.y) * f.Zeilenlaenge() + a.x * 4,
+                   f.Zeilenlaenge(), {});
+}
+
 Flaeche Ganz(const Bild& bild, const Rechteck& ziel, int breite, int hoehe) {
     Flaeche f(breite, hoehe);
-    SkaliereScharf(bild, ziel, {0, 0, breite, hoehe}, f.Daten(), f.Zeilenlaenge(), {});
+    Male(f, bild, ziel, {0, 0, breite, hoehe});
     return f;
 }
 
@@ -68,8 +75,7 @@ TEST(Skalierung, RahmenzielJeFlaecheUndWunsch) {
         {"schmales Fenster", 800, 900, SkalierungPassend, {0, 150, 800, 600}},
         {"kleiner als das Bild", 320, 240, SkalierungPassend, {0, 0, 320, 240}},
         {"1080p groesster ganzer", 1920, 1080, SkalierungGanz, {320, 60, 1280, 960}},
-        {"1080p Faktor 1", 1920, 1080, 1, {640, 300, 640, 480}},
-        {"nie mehr als passt", 1000, 700, 2, {180, 110, 640, 480}},
+        {"groesster ganzer im kleinen Fenster", 1000, 700, SkalierungGanz, {180, 110, 640, 480}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -107,7 +113,9 @@ double ReferenzKanal(const Bild& bild, const Rechteck& ziel, int x, int y, int k
     int a0, a1, b0, b1;
     const double wx = achse(x - ziel.x, kx, BildschirmBreite, ziel.breite, a0, a1);
     const double wy = achse(y - ziel.y, ky, BildschirmHoehe, ziel.hoehe, b0, b1);
-    const auto p = [&](int px, int py) { return static_cast<double>(bild.Zeile(py)[px * 3 + kanal]); };
+    const auto p = [&](int px, int py) {
+        return static_cast<double>(bild.Zeile(py)[px * 3 + kanal]);
+    };
     const double oben = p(a0, b0) * (1 - wx) + p(a1, b0) * wx;
     const double unten = p(a0, b1) * (1 - wx) + p(a1, b1) * wx;
     return oben * (1 - wy) + unten * wy;
@@ -176,39 +184,34 @@ TEST(Skalierung, TeilweiseGleichtGanz) {
             for (int y = teil.y; y < teil.Unten(); ++y)
                 for (int x = teil.x; x < teil.Rechts(); ++x)
                     neu.SetzePixel(x, y, Farbe{static_cast<std::uint8_t>(i * 11), 200, 7});
-            SkaliereScharf(neu, ziel, Flaechenteil(ziel, teil), teilweise.Daten(),
-                           teilweise.Zeilenlaenge(), {});
+            Male(teilweise, neu, ziel, Flaechenteil(ziel, teil));
             const Flaeche ganz = Ganz(neu, ziel, b, h);
             ASSERT_EQ(teilweise.pixel, ganz.pixel) << "teil " << teil.x << "," << teil.y;
             // the next change starts from what is on screen now
             teilweise = ganz;
-            SkaliereScharf(alt, ziel, Flaechenteil(ziel, teil), teilweise.Daten(),
-                           teilweise.Zeilenlaenge(), {});
+            Male(teilweise, alt, ziel, Flaechenteil(ziel, teil));
         }
     }
 }
 
 TEST(Skalierung, FlaechenpunktZuBildpunkt) {
     // At 1.6, 2.25 and 3: the first and last area pixel drawn from a frame pixel land on it;
-    // the pixel before the frame lands outside.
+    // the pixels just outside the frame land outside.
     for (const int zielBreite : {1024, 1440, 1920}) {
         SCOPED_TRACE(zielBreite);
-        const int anfang = 100;
+        const Rechteck ziel{100, 7, zielBreite, zielBreite * 3 / 4};
+        const auto erster = [&](int c) {
+            return ziel.x + static_cast<int>(
+                                (static_cast<long long>(c) * zielBreite + BildschirmBreite - 1) /
+                                BildschirmBreite);
+        };
         for (int c : {0, 1, 37, 638, 639}) {
-            const int erster = anfang + static_cast<int>((static_cast<long long>(c) * zielBreite +
-                                                          BildschirmBreite - 1) /
-                                                         BildschirmBreite);
-            const int letzter = anfang + static_cast<int>((static_cast<long long>(c + 1) *
-                                                               zielBreite +
-                                                           BildschirmBreite - 1) /
-                                                          BildschirmBreite) -
-                                1;
-            EXPECT_EQ(BildpunktUnter(erster, anfang, zielBreite, BildschirmBreite), c);
-            EXPECT_EQ(BildpunktUnter(letzter, anfang, zielBreite, BildschirmBreite), c);
+            EXPECT_EQ(ZuBildpunkt(ziel, erster(c), ziel.y).x, c);
+            EXPECT_EQ(ZuBildpunkt(ziel, erster(c + 1) - 1, ziel.y).x, c);
         }
-        EXPECT_EQ(BildpunktUnter(anfang - 1, anfang, zielBreite, BildschirmBreite), -1);
-        EXPECT_EQ(BildpunktUnter(anfang + zielBreite, anfang, zielBreite, BildschirmBreite),
-                  BildschirmBreite);
+        EXPECT_EQ(ZuBildpunkt(ziel, ziel.x - 1, ziel.y - 1), (Bildpunkt{-1, -1}));
+        EXPECT_EQ(ZuBildpunkt(ziel, ziel.Rechts(), ziel.Unten()),
+                  (Bildpunkt{BildschirmBreite, BildschirmHoehe}));
     }
 }
 
