@@ -277,7 +277,7 @@ def messe_partie(bin_dir, paare=6):
     screen, quit. Idle CPU on the title screen and between presses; the peak RSS."""
     spiel = Spiel(bin_dir)
     try:
-        spiel.starte()
+        spiel.starte(argumente=["--skalierung=ganz"])  # clicks at whole frame pixels
         time.sleep(2.5)  # the title's jingle plays out and the sound device is closed
         titel = ruhe(spiel)
         spiel.klicke(500, 430)  # title: start

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "platform/bild/Skalierung.h"
+
 #ifndef MAHJONG_VERSION
 #define MAHJONG_VERSION "0"
 #endif
@@ -13,6 +15,14 @@ namespace shell {
 namespace {
 
 bool LiesFaktor(const std::string& text, int& faktor) {
+    if (text == "passend") {
+        faktor = platform::SkalierungPassend;
+        return true;
+    }
+    if (text == "ganz") {
+        faktor = platform::SkalierungGanz;
+        return true;
+    }
     int wert = 0;
     auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (fehler != std::errc() || ende != text.data() + text.size() || wert < 1 || wert > 16)
@@ -57,7 +67,7 @@ Optionen LiesOptionen(const std::vector<std::string>& argumente) {
             }
             if (!LiesFaktor(wert, o.skalierung))
                 return Fehlerhaft("mahjong: Ungültiger Vergrößerungsfaktor \"" + wert +
-                                  "\" (erlaubt: 1 bis 16).");
+                                  "\" (erlaubt: passend, ganz, 1 bis 16).");
         } else {
             return Fehlerhaft("mahjong: Unbekannte Option \"" + a + "\".");
         }
@@ -71,12 +81,18 @@ std::string HilfeText() {
            "\n"
            "  -f, --fenster          in einem Fenster statt im Vollbild spielen\n"
            "      --vollbild         im Vollbild spielen (Voreinstellung)\n"
-           "  -s, --skalierung=N     das Bild N-fach vergrößern (1 bis 16; Voreinstellung:\n"
-           "                         der größte ganze Faktor, der auf den Bildschirm passt)\n"
+           "  -s, --skalierung=ART   wie das Bild den Bildschirm oder das Fenster füllt:\n"
+           "                         passend  so groß, wie es hineinpasst, auch um\n"
+           "                                  Bruchteile vergrößert, scharf geglättet\n"
+           "                                  (Voreinstellung)\n"
+           "                         ganz     der größte ganze Faktor, der hineinpasst;\n"
+           "                                  jeder Bildpunkt ein genaues Quadrat\n"
+           "                         N        genau N-fach (1 bis 16)\n"
            "  -h, --help             diese Hilfe zeigen und beenden\n"
            "  -V, --version          die Versionsnummer zeigen und beenden\n"
            "\n"
-           "Alt+Eingabe wechselt im Spiel zwischen Vollbild und Fenster.\n";
+           "Alt+Eingabe oder F11 wechselt im Spiel zwischen Vollbild und Fenster; das\n"
+           "Fenster lässt sich beliebig vergrößern, das Bild passt sich an.\n";
 }
 
 std::string VersionText() {

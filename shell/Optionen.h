@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/bild/Skalierung.h"
+
 namespace shell {
 
 struct Optionen {
     enum class Aktion { Spielen, Hilfe, Version, Fehler };
     Aktion aktion = Aktion::Spielen;
     bool fenster = false;  // a decorated window instead of the full screen
-    int skalierung = 0;    // whole factor of the 640x480 frame; 0: the largest that fits
+    // The frame's size: a whole factor 1 to 16, platform::SkalierungGanz (the largest whole
+    // factor that fits) or platform::SkalierungPassend (the largest that fits, fractions too).
+    int skalierung = platform::SkalierungPassend;
     std::string fehler;    // German message for Aktion::Fehler
 };
 

@@ -201,6 +201,8 @@ void Uebertrage(Bild& ziel, int x, int y, int breite, int hoehe, const Bild& que
     if (w == ziel.Breite() && w == quelle.Breite()) {
         bytes *= static_cast<std::size_t>(h);
         zeilen = 1;
+        // The last row is written too: the present compares only the rows marked written.
+        ziel.Zeile(zy + h - 1);
     }
     for (int j = 0; j < zeilen; ++j) {
         std::uint8_t* z = ziel.Zeile(zy + j) + static_cast<std::size_t>(zx) * 3;

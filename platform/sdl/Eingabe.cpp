@@ -32,15 +32,17 @@ Eingabe::Folge Eingabe::Uebersetze(const SDL_Event& ev, Ereignis& e) {
             mausGesehen_ = true;
             return Folge::Nichts;
         case SDL_KEYDOWN:
-            if (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
-                schluckeEingabe_ = true;
+            // Alt+Enter, and F11 as on most desktops, switch between full screen and window.
+            if ((ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) ||
+                ev.key.keysym.sym == SDLK_F11) {
+                geschluckt_ = ev.key.keysym.sym;
                 return ev.key.repeat ? Folge::Nichts : Folge::Wechseln;
             }
             return Folge::Nichts;
         case SDL_KEYUP:
-            // The release of the switch's Enter belongs to the switch, not to the game.
-            if (ev.key.keysym.sym == SDLK_RETURN && schluckeEingabe_) {
-                schluckeEingabe_ = false;
+            // The release of the switch's key belongs to the switch, not to the game.
+            if (ev.key.keysym.sym == geschluckt_) {
+                geschluckt_ = SDLK_UNKNOWN;
                 return Folge::Nichts;
             }
             e.art = Ereignis::Art::TasteHoch;

@@ -1,6 +1,6 @@
 // SDL's input as the game's events: presses and releases of the mouse at frame points, key
-// releases as the screens' key codes, the close request. Alt+Enter belongs to the window, not
-// to the game. Used by the SDL backend.
+// releases as the screens' key codes, the close request. Alt+Enter and F11 belong to the window,
+// not to the game. Used by the SDL backend.
 #pragma once
 
 #include <SDL.h>
@@ -20,7 +20,7 @@ public:
         Nichts,      // nothing: the event is not for the game
         Ereignis,    // the game's event has been filled in
         GanzZeigen,  // present the whole window again (exposed, resized)
-        Wechseln,    // switch between full screen and a window (Alt+Enter)
+        Wechseln,    // switch between full screen and a window (Alt+Enter, F11)
     };
 
     // Presses are placed by the presenter's frame rectangle as it is when they are translated.
@@ -34,8 +34,9 @@ private:
 
     SDL_Window* fenster_;
     const Praesentierer& praesentierer_;
-    bool schluckeEingabe_ = false;  // the Enter of Alt+Enter is down: its release is the switch's
-    bool mausGesehen_ = false;      // SDL has reported the pointer over the window
+    SDL_Keycode geschluckt_ =
+        SDLK_UNKNOWN;           // the switch's key is down: its release is the switch's
+    bool mausGesehen_ = false;  // SDL has reported the pointer over the window
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The frame in the window's own surface (X11): enlarged by whole pixels, sent in changed
+// The frame in the window's own surface (X11): enlarged sharp to its place, sent in changed
 // rectangles; where the server paints the margins, never touching them.
 #include "platform/sdl/FlaechenPraesentierer.h"
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bild/Bildwechsel.h"
+#include "platform/bild/Skalierung.h"
 #include "platform/system/Speicher.h"
 
 namespace platform {
@@ -28,29 +28,30 @@ private:
         if (!flaeche)
             Fehlgeschlagen();
         Vermesse(flaeche->w, flaeche->h);
-        const Rechteck& ziel = Ziel();
-        if (!grundSchwarz_) {
+        const Rechteck sichtbar = Ziel().Schnitt({0, 0, flaeche->w, flaeche->h});
+        // The server paints the margins of a new window; after a change of size the frame may
+        // have left places that are margin now, so then black is sent like the frame.
+        const bool neueGroesse =
+            flaechenBreite_ != 0 && (flaeche->w != flaechenBreite_ || flaeche->h != flaechenHoehe_);
+        const bool schwarzSenden = !grundSchwarz_ || neueGroesse;
+        if (schwarzSenden) {
             SDL_FillRect(flaeche, nullptr, SDL_MapRGB(flaeche->format, 0, 0, 0));
-        } else if (!SDL_MUSTLOCK(flaeche)) {
+        } else if (!SDL_MUSTLOCK(flaeche) && !sichtbar.Leer()) {
             // A new surface is fresh memory: the frame's rows are made present in one go.
-            const int oben = std::min(ziel.y, flaeche->h);
-            const int unten = std::min(ziel.Unten(), flaeche->h);
             LegeSeitenAn(static_cast<std::uint8_t*>(flaeche->pixels) +
-                             static_cast<std::ptrdiff_t>(oben) * flaeche->pitch,
-                         static_cast<std::size_t>(unten - oben) * flaeche->pitch);
+                             static_cast<std::ptrdiff_t>(sichtbar.y) * flaeche->pitch,
+                         static_cast<std::size_t>(sichtbar.hoehe) * flaeche->pitch);
         }
-        Uebertrage(flaeche, {0, 0, BildschirmBreite, BildschirmHoehe});
-        SDL_Rect rahmen{ziel.x, ziel.y, ziel.breite, ziel.hoehe};
-        const SDL_Rect ganz{0, 0, flaeche->w, flaeche->h};
-        const int fehler = !grundSchwarz_ ? SDL_UpdateWindowSurface(fenster_)
-                           : SDL_IntersectRect(&rahmen, &ganz, &rahmen)
-                               ? SDL_UpdateWindowSurfaceRects(fenster_, &rahmen, 1)
-                               : 0;
+        Uebertrage(flaeche, sichtbar);
+        SDL_Rect rahmen{sichtbar.x, sichtbar.y, sichtbar.breite, sichtbar.hoehe};
+        const int fehler = schwarzSenden      ? SDL_UpdateWindowSurface(fenster_)
+                           : !sichtbar.Leer() ? SDL_UpdateWindowSurfaceRects(fenster_, &rahmen, 1)
+                                              : 0;
         if (fehler != 0)
             Fehlgeschlagen();
     }
 
-    // Only the changed rectangles, enlarged, go to the screen.
+    // Only the window's parts that the changed rectangles reach go to the screen.
     void SendeTeile(const std::vector<Rechteck>& rechtecke) override {
         SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_);
         if (!flaeche)
@@ -59,56 +60,41 @@ private:
             SendeGanz();  // the window changed size behind our back
             return;
         }
-        const Rechteck& ziel = Ziel();
-        const int faktor = Faktor();
+        const Rechteck ganz{0, 0, flaeche->w, flaeche->h};
         teile_.clear();
         for (const Rechteck& r : rechtecke) {
-            Uebertrage(flaeche, r);
-            SDL_Rect z{ziel.x + r.x * faktor, ziel.y + r.y * faktor, r.breite * faktor,
-                       r.hoehe * faktor};
-            // Clipped to the surface for a window smaller than the frame.
-            const SDL_Rect ganz{0, 0, flaeche->w, flaeche->h};
-            if (SDL_IntersectRect(&z, &ganz, &z))
-                teile_.push_back(z);
+            const Rechteck a = Flaechenteil(Ziel(), r).Schnitt(ganz);
+            if (a.Leer())
+                continue;
+            Uebertrage(flaeche, a);
+            teile_.push_back(SDL_Rect{a.x, a.y, a.breite, a.hoehe});
         }
         if (!teile_.empty() && SDL_UpdateWindowSurfaceRects(fenster_, teile_.data(),
                                                             static_cast<int>(teile_.size())) != 0)
             Fehlgeschlagen();
     }
 
-    // Window pixels to a frame pixel: the frame's place is a whole multiple of its size here.
-    int Faktor() const { return Ziel().breite / BildschirmBreite; }
-
-    // The frame's rectangle enlarged into the window's surface, clipped to it.
-    void Uebertrage(SDL_Surface* flaeche, Rechteck r) {
+    // The window's part a (within the surface) drawn from the frame on screen.
+    void Uebertrage(SDL_Surface* flaeche, const Rechteck& a) {
         flaechenBreite_ = flaeche->w;
         flaechenHoehe_ = flaeche->h;
-        const Rechteck& ziel = Ziel();
-        const int faktor = Faktor();
-        // Only what fits the surface: whole frame pixels.
-        const int maxB = std::min(BildschirmBreite, (flaeche->w - ziel.x) / faktor);
-        const int maxH = std::min(BildschirmHoehe, (flaeche->h - ziel.y) / faktor);
-        r.breite = std::min(r.breite, maxB - r.x);
-        r.hoehe = std::min(r.hoehe, maxH - r.y);
-        if (r.breite <= 0 || r.hoehe <= 0)
+        if (a.Leer())
             return;
-        const Bild& bild = Stand();
         const SDL_PixelFormat* f = flaeche->format;
         if (SDL_MUSTLOCK(flaeche))
             SDL_LockSurface(flaeche);
-        auto* pixel = static_cast<std::uint8_t*>(flaeche->pixels);
+        auto* pixel = static_cast<std::uint8_t*>(flaeche->pixels) +
+                      static_cast<std::ptrdiff_t>(a.y) * flaeche->pitch +
+                      static_cast<std::ptrdiff_t>(a.x) * f->BytesPerPixel;
         if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
-            KopiereVergroessert(bild, r, faktor, pixel, flaeche->pitch, ziel.x, ziel.y,
-                                Pixelformat{f->Rshift, f->Gshift, f->Bshift});
+            SkaliereScharf(Stand(), Ziel(), a, pixel, flaeche->pitch,
+                           Pixelformat{f->Rshift, f->Gshift, f->Bshift});
         } else {
-            // Other depths: pixel by pixel, through SDL's own mapping.
-            for (int y = r.y; y < r.Unten(); ++y) {
-                for (int x = r.x; x < r.Rechts(); ++x) {
-                    const std::uint8_t* q = bild.Zeile(y) + x * 3;
-                    SDL_Rect block{ziel.x + x * faktor, ziel.y + y * faktor, faktor, faktor};
-                    SDL_FillRect(flaeche, &block, SDL_MapRGB(f, q[0], q[1], q[2]));
-                }
-            }
+            // Other depths: drawn at 32 bits, then converted by SDL.
+            zwischen_.resize(static_cast<std::size_t>(a.breite) * a.hoehe * 4);
+            SkaliereScharf(Stand(), Ziel(), a, zwischen_.data(), a.breite * 4, Pixelformat{});
+            SDL_ConvertPixels(a.breite, a.hoehe, SDL_PIXELFORMAT_ARGB8888, zwischen_.data(),
+                              a.breite * 4, f->format, pixel, flaeche->pitch);
         }
         if (SDL_MUSTLOCK(flaeche))
             SDL_UnlockSurface(flaeche);
@@ -118,6 +104,7 @@ private:
     bool grundSchwarz_;  // the server paints the margins (see ZeigeMitSchwarzemGrund)
     int flaechenBreite_ = 0, flaechenHoehe_ = 0;  // the surface the last transfer filled
     std::vector<SDL_Rect> teile_;
+    std::vector<std::uint8_t> zwischen_;  // surfaces of other depths: the part at 32 bits
 };
 
 }  // namespace

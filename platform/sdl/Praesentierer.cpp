@@ -12,15 +12,8 @@
 
 namespace platform {
 
-Rechteck WaehleZiel(int fensterBreite, int fensterHoehe, Vergroesserung wunsch) {
-    const int breite = BildschirmBreite * wunsch.faktor, hoehe = BildschirmHoehe * wunsch.faktor;
-    return {std::max(0, (fensterBreite - breite) / 2), std::max(0, (fensterHoehe - hoehe) / 2),
-            breite, hoehe};
-}
-
 Praesentierer::Praesentierer(Vergroesserung wunsch)
-    : wunsch_(wunsch),
-      ziel_{0, 0, BildschirmBreite * wunsch.faktor, BildschirmHoehe * wunsch.faktor} {}
+    : wunsch_(wunsch), ziel_(Rahmenziel(BildschirmBreite, BildschirmHoehe, wunsch.wunsch)) {}
 
 void Praesentierer::Praesentiere(const Bild& bild) {
     // Only rows written since this picture was last shown can differ from it.
@@ -50,7 +43,7 @@ void Praesentierer::ZeigeGanz() {
 }
 
 void Praesentierer::Vermesse(int fensterBreite, int fensterHoehe) {
-    ziel_ = WaehleZiel(fensterBreite, fensterHoehe, wunsch_);
+    ziel_ = Rahmenziel(fensterBreite, fensterHoehe, wunsch_.wunsch);
 }
 
 void Praesentierer::Fehlgeschlagen() {

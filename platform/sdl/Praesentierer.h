@@ -7,18 +7,16 @@
 
 #include "platform/bild/Bild.h"
 #include "platform/bild/Rechteck.h"
+#include "platform/bild/Skalierung.h"
 
 namespace platform {
 
-// How large the frame is wanted: a whole factor, fixed at start from the desktop and the
-// player's wish.
+// How large the frame is wanted: fitted to the window (SkalierungPassend), the largest whole
+// factor the window holds (SkalierungGanz), or a whole factor fixed at start from the desktop
+// and the player's wish. Where the frame then stands: Rahmenziel (platform/bild/Skalierung.h).
 struct Vergroesserung {
-    int faktor = 1;
+    int wunsch = SkalierungPassend;
 };
-
-// Where the frame stands in a window of the given size, in window pixels: enlarged as wished,
-// centred; a window smaller than that shows the frame's top-left part.
-Rechteck WaehleZiel(int fensterBreite, int fensterHoehe, Vergroesserung wunsch);
 
 class Praesentierer {
 public:

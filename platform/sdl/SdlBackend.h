@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/bild/Skalierung.h"
 #include "platform/oberflaeche/Backend.h"
 
 namespace platform {
@@ -11,7 +12,9 @@ namespace platform {
 // How the SDL backend shows the frame.
 struct Anzeige {
     bool fenster = false;  // a decorated window of the frame's size instead of the full screen
-    int skalierung = 0;    // whole factor of the frame; 0: the largest that fits the desktop
+    // The frame's size (platform/bild/Skalierung.h): SkalierungPassend fits it to the window,
+    // SkalierungGanz takes the largest whole factor the window holds, 1 to 16 that factor.
+    int skalierung = SkalierungPassend;
 };
 
 // The SDL2 backend: one window, full screen or not (Alt+Enter switches). Raises Fehler when

@@ -2,6 +2,8 @@
 // its showing after the first frame and the switch between full screen and a window.
 #include "platform/sdl/SdlFenster.h"
 
+#include <algorithm>
+
 #include "platform/bild/Bildwechsel.h"
 #include "platform/sdl/Prozess.h"
 #include "platform/system/Dateien.h"
@@ -62,11 +64,15 @@ SdlFenster::SdlFenster(const std::string& titel, const Anzeige& anzeige)
         breite = modus.w;
         hoehe = modus.h;
     }
-    wunsch_.faktor = WaehleFaktor(breite, hoehe, anzeige.skalierung);
+    // A given factor is held to what the desktop can show; the window opens at the largest
+    // whole factor the desktop holds (or the given one), so that it starts pixel-exact.
+    fensterFaktor_ = WaehleFaktor(breite, hoehe, std::max(0, anzeige.skalierung));
+    wunsch_.wunsch = anzeige.skalierung > 0 ? fensterFaktor_ : anzeige.skalierung;
     if (fensterModus_) {
-        fenster_ = SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    BildschirmBreite * wunsch_.faktor,
-                                    BildschirmHoehe * wunsch_.faktor, SDL_WINDOW_HIDDEN);
+        fenster_ =
+            SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             BildschirmBreite * fensterFaktor_, BildschirmHoehe * fensterFaktor_,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     } else {
         fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -74,6 +80,7 @@ SdlFenster::SdlFenster(const std::string& titel, const Anzeige& anzeige)
     }
     if (!fenster_)
         throw Fehler(std::string("Das Fenster kann nicht angelegt werden: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(fenster_, MindestBreite, MindestHoehe);
     SetzeSymbol(fenster_);
 }
 
@@ -105,8 +112,9 @@ void SdlFenster::WechsleModus() {
     if (fensterModus_) {
         SDL_SetWindowFullscreen(fenster_, 0);
         SDL_SetWindowBordered(fenster_, SDL_TRUE);
-        SDL_SetWindowSize(fenster_, BildschirmBreite * wunsch_.faktor,
-                          BildschirmHoehe * wunsch_.faktor);
+        SDL_SetWindowResizable(fenster_, SDL_TRUE);
+        SDL_SetWindowSize(fenster_, BildschirmBreite * fensterFaktor_,
+                          BildschirmHoehe * fensterFaktor_);
         SDL_SetWindowPosition(fenster_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
         SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);

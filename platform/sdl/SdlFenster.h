@@ -1,6 +1,7 @@
 // The game's one window, and SDL's video with it: made hidden with the game's name and icon,
-// shown after the first frame; full screen or a decorated window of the frame's size, Alt+Enter
-// switching between them. Used by the SDL backend.
+// shown after the first frame; full screen or a decorated, resizable window that opens at a
+// whole multiple of the frame's size, Alt+Enter or F11 switching between them. Used by the SDL
+// backend.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +26,7 @@ public:
 
     SDL_Window* Sdl() const { return fenster_; }
 
-    // The frame's enlargement: the player's wish, within what the desktop holds.
+    // The frame's enlargement: the player's wish; a given factor within what the desktop holds.
     Vergroesserung Wunsch() const { return wunsch_; }
 
     // Shows the window now; or, where it was mapped already behind SDL's back, tells SDL so
@@ -37,8 +38,8 @@ public:
     // window must be presented again.
     bool NachBild();
 
-    // Between full screen and a window of the frame's size; the game sees nothing of it. The
-    // whole window must be presented again.
+    // Between full screen and a window of a whole multiple of the frame's size; the game sees
+    // nothing of it. The whole window must be presented again.
     void WechsleModus();
 
 private:
@@ -50,9 +51,13 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    // A window may be made as small as this; the frame shrinks into it.
+    static constexpr int MindestBreite = BildschirmBreite / 2, MindestHoehe = BildschirmHoehe / 2;
+
     Video video_;
     SDL_Window* fenster_ = nullptr;
     Vergroesserung wunsch_;
+    int fensterFaktor_ = 1;  // a window's whole factor when it is made or switched to
     bool fensterModus_;
     bool vollbildAusstehend_ = false;  // borderless until the first frame stands
     bool zeigenAusstehend_ = false;    // mapped behind SDL's back; SDL learns at the first frame

@@ -335,6 +335,13 @@ TEST(Bild, GeschriebeneZeilen) {
     const Bild::Zeilen z = a.NimmGeschriebeneZeilen();
     EXPECT_EQ(z.von, 5);
     EXPECT_EQ(z.bis, 9);
+    // Full rows of two pictures of one width are copied in one go: every row still counts.
+    for (Transfer op : {Transfer::Kopieren, Transfer::Und, Transfer::Xor}) {
+        platform::Uebertrage(a, 0, 4, 8, 10, Bild(8, 20, platform::Blau), 0, 0, op);
+        const Bild::Zeilen ganz = a.NimmGeschriebeneZeilen();
+        EXPECT_EQ(ganz.von, 4);
+        EXPECT_EQ(ganz.bis, 13);
+    }
     a = Bild(8, 20, platform::Weiss);
     const Bild::Zeilen alle = a.NimmGeschriebeneZeilen();
     EXPECT_LE(alle.von, 0);

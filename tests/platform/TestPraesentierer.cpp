@@ -29,7 +29,7 @@ TEST(Praesentierer, TheFrameStandsCentredAndItsCornerPixelsMapBack) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Rechteck ziel = WaehleZiel(f.breite, f.hoehe, Vergroesserung{f.faktor});
+        const Rechteck ziel = Rahmenziel(f.breite, f.hoehe, f.faktor);
         EXPECT_EQ(ziel, f.ziel);
         // The first and last window pixel of the frame's corner pixels, and their neighbours
         // outside the frame.

@@ -1,6 +1,7 @@
 // The command line: what each argument list asks for.
 #include <gtest/gtest.h>
 
+#include "platform/bild/Skalierung.h"
 #include "shell/Optionen.h"
 
 namespace {
@@ -16,21 +17,25 @@ struct Fall {
 };
 
 TEST(Optionen, JedeArgumentliste) {
+    constexpr int P = platform::SkalierungPassend;
     const Fall faelle[] = {
-        {"keine", {}, A::Spielen, false, 0},
-        {"hilfe lang", {"--help"}, A::Hilfe, false, 0},
-        {"hilfe kurz nach anderem", {"-f", "-h"}, A::Hilfe, true, 0},
-        {"version", {"--version"}, A::Version, false, 0},
-        {"fenster", {"--fenster"}, A::Spielen, true, 0},
-        {"fenster, dann vollbild", {"-f", "--vollbild"}, A::Spielen, false, 0},
+        {"keine", {}, A::Spielen, false, P},
+        {"hilfe lang", {"--help"}, A::Hilfe, false, P},
+        {"hilfe kurz nach anderem", {"-f", "-h"}, A::Hilfe, true, P},
+        {"version", {"--version"}, A::Version, false, P},
+        {"fenster", {"--fenster"}, A::Spielen, true, P},
+        {"fenster, dann vollbild", {"-f", "--vollbild"}, A::Spielen, false, P},
         {"faktor mit =", {"--skalierung=3"}, A::Spielen, false, 3},
         {"faktor getrennt", {"--skalierung", "2"}, A::Spielen, false, 2},
         {"faktor kurz", {"-s", "1"}, A::Spielen, false, 1},
-        {"faktor 0", {"--skalierung=0"}, A::Fehler, false, 0},
-        {"faktor kein Zahl", {"-s", "2x"}, A::Fehler, false, 0},
-        {"faktor fehlt", {"--skalierung"}, A::Fehler, false, 0},
-        {"unbekannt", {"--farbe"}, A::Fehler, false, 0},
-        {"Einzelwort", {"spielen"}, A::Fehler, false, 0},
+        {"passend", {"--skalierung=passend"}, A::Spielen, false, P},
+        {"groesster ganzer", {"-s", "ganz"}, A::Spielen, false, platform::SkalierungGanz},
+        {"faktor 0", {"--skalierung=0"}, A::Fehler, false, P},
+        {"faktor 17", {"--skalierung=17"}, A::Fehler, false, P},
+        {"faktor kein Zahl", {"-s", "2x"}, A::Fehler, false, P},
+        {"faktor fehlt", {"--skalierung"}, A::Fehler, false, P},
+        {"unbekannt", {"--farbe"}, A::Fehler, false, P},
+        {"Einzelwort", {"spielen"}, A::Fehler, false, P},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.bash"
 
 leere_bestenliste
-(cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" 2>"$ARBEIT/fehler") &
+(cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" 2>"$ARBEIT/fehler") &
 SPID=$!
 warte_auf_datei titel "$ARBEIT/spiel/titelbild.bmp"
 kill "$XPID"

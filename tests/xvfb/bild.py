@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # Picture checks for the real-window scripts (tests/xvfb/*.sh, tools/screenshots.sh):
 # reads PPM screenshots and the BMP files beside the program, finds tiles on the board by
-# their faces, and checks outlines. Standard library only.
+# their faces, checks outlines, and reads frames shown at fractional factors. Standard library
+# only.
+import operator
 import os
 import sys
 
@@ -247,6 +249,13 @@ def pixel(args):
     print(",".join(map(str, p)))
 
 
+def punkte(args):
+    """punkte <picture> <x> <y> [<x> <y> ...]: prints r,g,b of each point, one a line."""
+    bild = lies(args[0])
+    for i in range(1, len(args) - 1, 2):
+        print(",".join(map(str, bild.pixel(int(args[i]), int(args[i + 1])))))
+
+
 def gleich(args):
     """gleich <a> <ox> <oy> <b> <ox> <oy> <x> <y> <w> <h>: the two pictures agree in the area;
     prints how many pixels differ and fails if any does."""
@@ -313,9 +322,219 @@ def verkleinere(args):
         f.write(b"P6\n640 480\n255\n" + bytes(aus))
 
 
+# --- fit screens: the frame at any size ------------------------------------------------------
+# A frame shown at a fractional factor is enlarged by nearest neighbour to the whole factor k
+# below that size and filtered linearly the rest of the way. Worked out here on its own, in
+# exact fractions, from that description.
+
+def proben(laenge, ziel):
+    """For each of ziel output pixels along an axis of laenge frame pixels: (a, b, w), the two
+    frame pixels it mixes and the weight of b; (a, a, 0) where it is exactly frame pixel a."""
+    k = max(1, ziel // laenge)
+    gross = k * laenge
+    r = []
+    for d in range(ziel):
+        # Output pixel d's centre in the enlarged frame, u = (d + 1/2) * gross / ziel - 1/2,
+        # as zaehler / nenner, held at 0 on the left.
+        zaehler, nenner = max(0, (2 * d + 1) * gross - ziel), 2 * ziel
+        p0 = min(zaehler // nenner, gross - 1)
+        p1 = min(p0 + 1, gross - 1)
+        a, b = p0 // k, p1 // k
+        rest = zaehler - p0 * nenner
+        r.append((a, a, 0.0) if a == b or rest == 0 else (a, b, rest / nenner))
+    return r
+
+
+def platz_aus(args):
+    """The screenshot args[0] and the frame's place from args[1:5] (zx zy zb zh)."""
+    bild = lies(args[0])
+    zx, zy, zb, zh = map(int, args[1:5])
+    if zx < 0 or zy < 0 or zx + zb > bild.breite or zy + zh > bild.hoehe:
+        raise SystemExit(f"the frame {zb}x{zh} at {zx},{zy} leaves the "
+                         f"{bild.breite}x{bild.hoehe} screenshot")
+    return bild, zx, zy, zb, zh
+
+
+def mische_zeile(zeile, spalten):
+    """A frame row (RGB bytes) mixed across to the output width: three values a pixel, the
+    frame's own integers where a column is exact."""
+    aus = []
+    for a, b, w in spalten:
+        pa = zeile[3 * a:3 * a + 3]
+        if w == 0.0:
+            aus += pa
+        else:
+            pb = zeile[3 * b:3 * b + 3]
+            aus += (pa[0] + w * (pb[0] - pa[0]), pa[1] + w * (pb[1] - pa[1]),
+                    pa[2] + w * (pb[2] - pa[2]))
+    return aus
+
+
+def kanaele(spalten):
+    """Byte offsets (3 a pixel) of the output columns that are exact."""
+    return [3 * d + c for d, (a, b, _) in enumerate(spalten) if a == b for c in range(3)]
+
+
+def nimm(indizes):
+    """A picker of those offsets from a row, always giving a tuple."""
+    if not indizes:
+        return lambda _: ()
+    g = operator.itemgetter(*indizes)
+    return (lambda z: (g(z),)) if len(indizes) == 1 else g
+
+
+def passend(args):
+    """passend <screenshot> <zx> <zy> <zb> <zh> <reference 640x480 .bmp/.ppm>: the frame's place
+    shows the reference scaled sharp bilinear to zb x zh: exactly where the output pixel lies
+    inside a frame pixel's block on both axes, within 3 levels a channel at the block seams.
+    Prints the counts; fails on any miss."""
+    bild, zx, zy, zb, zh = platz_aus(args)
+    vorlage = lies(args[5])
+    if (vorlage.breite, vorlage.hoehe) != (640, 480):
+        raise SystemExit(f"{args[5]}: not 640x480")
+    toleranz = 3
+    spalten, zeilen = proben(640, zb), proben(480, zh)
+    genau_x = kanaele(spalten)
+    genau_nimm = nimm(genau_x)
+    gemischt = {}  # frame row -> the row mixed across
+    genau = naht = 0
+    falsch, beispiele = 0, []
+    for y, (a, b, w) in enumerate(zeilen):
+        for r in (a, b):
+            if r not in gemischt:
+                gemischt[r] = mische_zeile(vorlage.daten[3 * 640 * r:3 * 640 * (r + 1)],
+                                           spalten)
+        oben = gemischt[a]
+        soll = oben if w == 0.0 else [p + w * (q - p) for p, q in zip(oben, gemischt[b])]
+        ist = bild.reihe(zx, zy + y, zb)
+        ab = list(map(operator.sub, ist, soll))
+        schlecht = set()
+        if w == 0.0:
+            genau += len(genau_x) // 3
+            naht += zb - len(genau_x) // 3
+            if any(genau_nimm(ab)):
+                schlecht.update(i // 3 for i in genau_x if ab[i])
+        else:
+            naht += zb
+        if max(ab) > toleranz or min(ab) < -toleranz:
+            schlecht.update(i // 3 for i, d in enumerate(ab) if abs(d) > toleranz)
+        falsch += len(schlecht)
+        for d in sorted(schlecht)[:max(0, 3 - len(beispiele))]:
+            beispiele.append(f"{zx + d},{zy + y}: {tuple(ist[3 * d:3 * d + 3])} not "
+                             f"{tuple(round(v, 1) for v in soll[3 * d:3 * d + 3])}")
+    print(f"{genau} exact, {naht} at seams (within {toleranz}), {falsch} wrong")
+    if falsch:
+        raise SystemExit(f"{falsch} pixels differ from the reference scaling, e.g. "
+                         + "; ".join(beispiele))
+
+
+def zurueck(args):
+    """zurueck <screenshot> <zx> <zy> <zb> <zh> <out.ppm>: the 640x480 frame read back from its
+    fit place, each frame pixel from the output pixels inside its block on both axes, which
+    must all agree; fails if a frame pixel has none (below factor 2 every output pixel mixes
+    two frame pixels)."""
+    bild, zx, zy, zb, zh = platz_aus(args)
+    spalten, zeilen = proben(640, zb), proben(480, zh)
+    for achse, laenge, pr in (("column", 640, spalten), ("row", 480, zeilen)):
+        da = {a for a, b, _ in pr if a == b}
+        fehlt = [c for c in range(laenge) if c not in da]
+        if fehlt:
+            raise SystemExit(f"frame {achse} {fehlt[0]} (and {len(fehlt) - 1} more) has no "
+                             f"output {achse} inside its block: {zb}x{zh} is below factor 2")
+    # Every exact output column, and the frame column it shows; the first of each gives the
+    # frame, all of them must agree with it.
+    genau_x = kanaele(spalten)
+    aus_bild = nimm(genau_x)
+    ins_bild = nimm([3 * spalten[i // 3][0] + i % 3 for i in genau_x])
+    erste = {}
+    for d in range(zb - 1, -1, -1):
+        if spalten[d][0] == spalten[d][1]:
+            erste[spalten[d][0]] = d
+    frame_nimm = nimm([3 * erste[c] + k for c in range(640) for k in range(3)])
+    rahmenzeilen = {}
+    for y, (a, b, _) in enumerate(zeilen):
+        if a != b:
+            continue
+        reihe = bild.reihe(zx, zy + y, zb)
+        if a not in rahmenzeilen:
+            rahmenzeilen[a] = bytes(frame_nimm(reihe))
+        if aus_bild(reihe) != ins_bild(rahmenzeilen[a]):
+            raise SystemExit(f"screen row {zy + y}: the output pixels inside the blocks of "
+                             f"frame row {a} differ from one another")
+    with open(args[5], "wb") as f:
+        f.write(b"P6\n640 480\n255\n" + b"".join(rahmenzeilen[r] for r in range(480)))
+
+
+def umrahmt(args):
+    """umrahmt <before> <after> <zx> <zy> <zb> <zh> <fx> <fy>: the mark frame of `rahmen`, read
+    on two fit screenshots at any factor: every output pixel made only of frame pixels of the
+    frame's 2-pixel band is red in <after> (and most were not before); every one made only of
+    the two rings inside and the two rings outside the band is as in <before>."""
+    vorher, zx, zy, zb, zh = platz_aus([args[0]] + args[2:6])
+    nachher = lies(args[1])
+    fx, fy = map(int, args[6:8])
+    band = umriss(fx + 1, fy - 1, fx + 40, fy + 48) | umriss(fx, fy - 2, fx + 41, fy + 49)
+    neben = (umriss(fx + 2, fy, fx + 39, fy + 47) | umriss(fx + 3, fy + 1, fx + 38, fy + 46) |
+             umriss(fx - 1, fy - 3, fx + 42, fy + 50) | umriss(fx - 2, fy - 4, fx + 43, fy + 51))
+    spalten, zeilen = proben(640, zb), proben(480, zh)
+    nahe = lambda pr, von, bis: [(d, {a, b}) for d, (a, b, _) in enumerate(pr)
+                                 if von <= a and b < bis]
+    rot = gleich_ = neu = 0
+    falsch, anders = [], []
+    for dy, ys in nahe(zeilen, fy - 4, fy + 51):
+        for dx, xs in nahe(spalten, fx - 2, fx + 43):
+            teile = {(x, y) for x in xs for y in ys}
+            p = (zx + dx, zy + dy)
+            if teile <= band:
+                rot += 1
+                neu += vorher.pixel(*p) != ROT
+                if nachher.pixel(*p) != ROT:
+                    falsch.append(p)
+            elif teile <= neben:
+                gleich_ += 1
+                if nachher.pixel(*p) != vorher.pixel(*p):
+                    anders.append(p)
+    print(f"{rot} red, {neu} of them new; {gleich_} beside unchanged")
+    if not rot or not gleich_ or falsch or neu < rot * 0.9 or anders:
+        raise SystemExit(f"mark frame at face {fx},{fy}: {len(falsch)} of {rot} band pixels not "
+                         f"red (e.g. {falsch[:3]}), {neu} new, {len(anders)} of {gleich_} "
+                         f"pixels beside it changed (e.g. {anders[:3]})")
+
+
+def platz(args):
+    """platz <breite> <hoehe>: where the frame stands fitted to an area of that size,
+    "zx zy zb zh": the limiting side filled, the other keeping 4:3 (halves rounded up),
+    centred."""
+    b, h = max(1, int(args[0])), max(1, int(args[1]))
+    if b * 480 <= h * 640:
+        zb, zh = b, max(1, (b * 480 + 320) // 640)
+    else:
+        zb, zh = max(1, (h * 640 + 240) // 480), h
+    print((b - zb) // 2, (h - zh) // 2, zb, zh)
+
+
+def treffer(args):
+    """treffer <level.txt> <x> <y> [<x> <y> ...]: the place a press at each frame pixel takes on
+    a fresh board, "ebene zeile spalte" a line (0 0 0 for none): of each layer's cell under the
+    point (the division truncated toward zero), the highest layer's place."""
+    feld = lies_level(args[0])
+    gestutzt = lambda p, q: -(-p // q) if p < 0 else p // q
+    for i in range(1, len(args) - 1, 2):
+        x, y = int(args[i]), int(args[i + 1])
+        t = (0, 0, 0)
+        for e in (1, 2, 3, 4):
+            fx, fy = face(e, 0, 0)
+            s = gestutzt(x - fx, raster("ZELLEN_BREITE"))
+            z = gestutzt(y - fy, raster("ZELLEN_HOEHE"))
+            if 0 <= s < 14 and 0 <= z < 8 and feld[e][z][s]:
+                t = (e, z, s)
+        print(*t)
+
+
 if __name__ == "__main__":
     befehle = {f.__name__: f for f in (brett, oberster, rahmen, kaesten, pixel, gleich, weiss,
-                                               farbe, schwarz, verkleinere)}
+                                               farbe, schwarz, verkleinere, punkte, passend,
+                                               zurueck, umrahmt, platz, treffer)}
     if len(sys.argv) < 2 or sys.argv[1] not in befehle:
         raise SystemExit("usage: bild.py " + "|".join(befehle) + " ...")
     befehle[sys.argv[1]](sys.argv[2:])

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.bash"
 D="$ARBEIT/spiel"
 leere_bestenliste
 for runde in 1 2 3; do
-    (cd "$ARBEIT" && exec "$D/mahjong") &
+    (cd "$ARBEIT" && exec "$D/mahjong" --skalierung="$SKALIERUNG") &
     SPID=$!
     for _ in $(seq 400); do
         xdotool search --onlyvisible --name '^Mahjong$' >/dev/null 2>&1 && break

@@ -40,9 +40,12 @@ set +a
 OX=192
 OY=144
 F=1
+# The scripts read exact blocks: whole factors unless a script asks for another scaling (the
+# fitted default has scripts of its own).
+SKALIERUNG=${SKALIERUNG:-ganz}
 
 starte_spiel() {  # starte_spiel [options of the game]
-    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" "$@") &
+    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" "$@") &
     SPID=$!
     for _ in $(seq 100); do xdotool search --name Mahjong >/dev/null 2>&1 && break; sleep 0.1; done
     sleep 1

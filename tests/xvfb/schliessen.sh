@@ -87,7 +87,7 @@ for weg in wm term; do
 done
 
 # Dismissed, the box goes quietly and the game carries on.
-(cd "$ARBEIT" && exec "$D/mahjong" 2>"$ARBEIT/fehler") &
+(cd "$ARBEIT" && exec "$D/mahjong" --skalierung="$SKALIERUNG" 2>"$ARBEIT/fehler") &
 SPID=$!
 warte_auf_datei titel "$D/titelbild.bmp"
 xdotool key "$TITEL_EINGABE_TASTE"

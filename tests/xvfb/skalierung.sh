@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Real window on a 1920x1080 display: by option the screens stay unscaled; by default they are
-# drawn twice as large, centred on black, each pixel a 2x2 block equal to the unscaled picture;
+# Real window on a 1920x1080 display: by option the screens stay unscaled; with the largest
+# whole factor they are drawn twice as large, centred on black, each pixel a 2x2 block equal to the unscaled picture;
 # a click on a tile's centre marks it, clicks on the black border do nothing, and the screen
 # after the mark's small update equals a full redraw.
 BILDSCHIRM=1920x1080
@@ -23,7 +23,7 @@ warte_ende
 
 # The largest factor that fits: 2, the frame at (320,60) with size 1280x960.
 OX=320 OY=60 F=2
-starte_spiel
+starte_spiel --skalierung=ganz
 for _ in $(seq 100); do
     schnappe titel
     klein titel 2>/dev/null && bild gleich "$ARBEIT/titel.klein.ppm" 0 0 "$ARBEIT/eins.ppm" 640 300 \

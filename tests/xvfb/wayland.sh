@@ -24,7 +24,7 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-spiel" ] && break; sleep 
 [ -S "$XDG_RUNTIME_DIR/wayland-spiel" ] || fehler "weston did not start: $(tail -3 "$ARBEIT/weston.log")"
 sleep 1
 
-(cd "$ARBEIT" && SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-spiel exec "$D/mahjong" 2>"$ARBEIT/fehler") &
+(cd "$ARBEIT" && SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-spiel exec "$D/mahjong" --skalierung="$SKALIERUNG" 2>"$ARBEIT/fehler") &
 SPID=$!
 sleep 1
 xdotool mousemove 10 10 sleep 0.2 mousemove 5 5  # weston's pointer away from the frame

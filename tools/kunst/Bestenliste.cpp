@@ -63,7 +63,7 @@ void ErzeugeHS(const Ziel& ziel) {
     // Row bands behind the table, alternately a little lighter, and a rank badge on each.
     for (int i = 1; i <= 10; ++i) {
         double y = ZeileY(i);
-        RundesRechteck(cr, 62.5, y - 6.5, 548, ZeilenHoehe + 10, 6);
+        RundesRechteck(cr, 62.5, y - 6.5, 548, ZeilenHoehe + 10, 6);  // the row's band
         SetzeFarbe(cr, Aus255(60, 130, 112), i % 2 ? 0.22 : 0.12);
         cairo_fill_preserve(cr);
         SetzeFarbe(cr, Gold, 0.16);
@@ -79,7 +79,12 @@ void ErzeugeHS(const Ziel& ziel) {
     MaleZierlinie(cr, 40, 112, 446);
     MaleZierlinie(cr, 412, 484, 446);
 
-    MaleKnopf(cr, assets::hs::Shape1,
+    // The close field reaches up beside the tenth row's date: its face starts below that
+    // row's band, so a long date is never hidden under it.
+    const double zehnteUnten = ZeileY(10) - 6.5 + ZeilenHoehe + 10;
+    const platform::Rechteck& schliessen = assets::hs::Shape1.ort;
+    const double knopfOben = std::ceil(zehnteUnten) + 3;
+    MaleKnopf(cr, schliessen.x, knopfOben, schliessen.breite, schliessen.Unten() - knopfOben,
               "Zur\xC3\xBC"
               "ck");
     Koernung(bild.flaeche(), 1.5, 21);
