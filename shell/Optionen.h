@@ -15,7 +15,7 @@ struct Optionen {
     // The frame's size: a whole factor 1 to 16, platform::SkalierungGanz (the largest whole
     // factor that fits) or platform::SkalierungPassend (the largest that fits, fractions too).
     int skalierung = platform::SkalierungPassend;
-    std::string fehler;    // German message for Aktion::Fehler
+    std::string fehler;  // German message for Aktion::Fehler
 };
 
 // Reads the arguments after the program's name.
