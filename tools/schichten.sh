@@ -28,25 +28,30 @@ declare -A ERLAUBT=(
 )
 
 fehler=0
+# One grep over every folder's files (a process per file made this the slowest step of a
+# no-op build), then each include line against its folder's list.
+dateien=()
 for ordner in "${!ERLAUBT[@]}"; do
   for datei in "$ordner"/*.cpp "$ordner"/*.h; do
-    [ -e "$datei" ] || continue
-    while IFS= read -r zeile; do
-      ziel=${zeile#*\"}
-      ziel=${ziel%%\"*}
-      case "$ziel" in */*) ;; *) continue ;; esac
-      zielordner=${ziel%/*}
-      ok=0
-      for e in ${ERLAUBT[$ordner]}; do
-        [ "$zielordner" = "$e" ] || [ "$ziel" = "$e" ] && ok=1
-      done
-      if [ $ok -eq 0 ]; then
-        echo "$datei: #include \"$ziel\" points up or sideways (allowed: ${ERLAUBT[$ordner]})" >&2
-        fehler=1
-      fi
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$datei" || true)
+    [ -e "$datei" ] && dateien+=("$datei")
   done
 done
+while IFS= read -r zeile; do
+  datei=${zeile%%:*}
+  ordner=${datei%/*}
+  ziel=${zeile#*\"}
+  ziel=${ziel%%\"*}
+  case "$ziel" in */*) ;; *) continue ;; esac
+  zielordner=${ziel%/*}
+  ok=0
+  for e in ${ERLAUBT[$ordner]}; do
+    [ "$zielordner" = "$e" ] || [ "$ziel" = "$e" ] && ok=1
+  done
+  if [ $ok -eq 0 ]; then
+    echo "$datei: #include \"$ziel\" points up or sideways (allowed: ${ERLAUBT[$ordner]})" >&2
+    fehler=1
+  fi
+done < <(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${dateien[@]}" || true)
 
 # Inside screens/, a screen knows the application only through Umgebung.h: a screen's header
 # and Programm.h are included by the screen's own source and by Programm.cpp alone.
@@ -62,14 +67,15 @@ done
 
 # The shared platform folders are the same code on the desktop and in the browser: what differs
 # comes from the engine or backend folder a program links, never from SDL or a conditional here.
+geteilt=()
 for ordner in $P; do
   for d in "$ordner"/*.cpp "$ordner"/*.h; do
-    [ -e "$d" ] || continue
-    if zeilen=$(grep -nE '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b|#[[:space:]]*include[[:space:]]*<SDL' "$d"); then
-      echo "$d: SDL or a conditional in a shared platform folder (belongs in an engine folder):" >&2
-      echo "$zeilen" >&2
-      fehler=1
-    fi
+    [ -e "$d" ] && geteilt+=("$d")
   done
 done
+if zeilen=$(grep -HnE '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b|#[[:space:]]*include[[:space:]]*<SDL' "${geteilt[@]}"); then
+  echo "SDL or a conditional in a shared platform folder (belongs in an engine folder):" >&2
+  echo "$zeilen" >&2
+  fehler=1
+fi
 exit $fehler
