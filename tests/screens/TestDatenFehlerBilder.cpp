@@ -68,7 +68,7 @@ TEST_P(Steinbild, EinZweiterStartBehaeltDenAltenStreifenOderSpieltMitDemNeuen) {
     Starte();
     StarteSpiel(1);
     ASSERT_EQ(Vorne(), "SpielForm");
-    const platform::Bild alt = SpielForm().Steine.bild;
+    const platform::Bild alt = programm->bilder.Steine;
     EndeSpiel();
     ASSERT_EQ(Vorne(), "TitelForm");
 
@@ -78,13 +78,13 @@ TEST_P(Steinbild, EinZweiterStartBehaeltDenAltenStreifenOderSpieltMitDemNeuen) {
     EXPECT_EQ(backend.Fehlermeldungen(), Erwartet(f.meldung, "steine1.bmp"));
     if (f.meldung != Meldung::Keine) {
         EXPECT_EQ(Vorne(), "TitelForm");
-        EXPECT_BILD_EQ(SpielForm().Steine.bild, alt);
+        EXPECT_BILD_EQ(programm->bilder.Steine, alt);
         Verlasse();
         return;
     }
     ASSERT_EQ(Vorne(), "AuswahlForm");
     const platform::Bild streifen = Lade(pfad + "steine1.bmp");
-    EXPECT_BILD_EQ(SpielForm().Steine.bild, streifen);
+    EXPECT_BILD_EQ(programm->bilder.Steine, streifen);
     KlickeAuf(assets::auswahl::Bilder[0]);  // layout 1
     ASSERT_EQ(Vorne(), "SpielForm");
     Stein a{}, b{};
