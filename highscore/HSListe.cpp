@@ -238,7 +238,12 @@ std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTi
     std::string datum(text, n);
     if (codeset != "UTF-8")
         datum = NachUtf8(datum, codeset.c_str());
-    return Utf8ZuCp1252(datum);
+    // A date the list's code page cannot spell ("2026年12月15日") would reach the list as
+    // "2026?12?15?"; no short date holds a "?" of its own.
+    const std::string liste = Utf8ZuCp1252(datum);
+    if (liste.find('?') != std::string::npos)
+        return KurzesDatum(zeit);
+    return liste;
 }
 
 std::string Utf8ZuCp1252(const std::string& text) {

@@ -61,7 +61,8 @@ void HSLeeren(HSListe& l, const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
 // Today's date as the entry's text (Windows-1252): the short date of the user's locale for
-// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing.
+// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing, or
+// where its short date has characters Windows-1252 cannot hold.
 std::string HeutigesDatum();
 // The same for a given moment and given values of LC_ALL, LC_TIME and LANG (null: unset).
 std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTime,
