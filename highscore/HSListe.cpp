@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
+#include "platform/system/Ablage.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 #include "platform/system/Zahlen.h"
@@ -21,6 +23,19 @@ namespace highscore {
 namespace {
 
 constexpr int Plaetze = 10;
+// Lists kept aside because they could not be read: the newest few are enough to recover from.
+constexpr std::size_t Aufbewahrte = 3;
+const char* const AufbewahrteMuster = "HISCORE.LST.unlesbar-*";
+
+// The name a list that cannot be read is kept under; its date and time sort the kept lists.
+std::string AufbewahrungsName() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm zeit{};
+    localtime_r(&jetzt, &zeit);
+    char text[40];
+    std::strftime(text, sizeof text, "HISCORE.LST.unlesbar-%Y%m%d-%H%M%S", &zeit);
+    return text;
+}
 
 std::vector<std::string> LeereListe() {
     std::vector<std::string> zeilen;
@@ -125,9 +140,16 @@ void HSLaden(HSListe& l, const std::string& pfad) {
     // What the read reached before an error is what this game has seen of the file.
     try {
         LiesTabelle(l.HSNamen, l.HSPunkte, l.HSDaten, pfad);
-    } catch (const platform::Fehler&) {
+    } catch (const platform::Fehler& f) {
         l.Basis = TabelleVon(l);
-        throw;
+        if (!platform::RegulaereDatei(pfad + "hiscore.lst"))
+            throw;
+        if (l.Aufbewahrung.empty())
+            l.Aufbewahrung = AufbewahrungsName();
+        throw platform::Fehler(std::string(f.what()) +
+                               " Die Liste wird vor dem n\xC3\xA4"
+                               "chsten Speichern als " +
+                               platform::Cp1252ZuUtf8(pfad + l.Aufbewahrung) + " aufbewahrt.");
     }
     l.Basis = TabelleVon(l);
 }
@@ -139,8 +161,15 @@ void HSSpeichern(HSListe& l, const std::string& pfad) {
     try {
         LiesTabelle(aufPlatte.namen, aufPlatte.punkte, aufPlatte.daten, pfad);
     } catch (const platform::Fehler&) {
-        // A missing or broken file holds no list to keep: the table goes over it, as always.
         lesbar = false;
+    }
+    // A file this game cannot read is never written over unread: it goes aside first, under
+    // the name the error at its reading gave. A missing one holds nothing to keep, and a pipe
+    // or a device in its place no list.
+    if (!lesbar && platform::RegulaereDatei(pfad + "hiscore.lst")) {
+        platform::BewahreAuf(platform::LoeseAuf(pfad + "hiscore.lst"), pfad,
+                             l.Aufbewahrung.empty() ? AufbewahrungsName() : l.Aufbewahrung,
+                             AufbewahrteMuster, Aufbewahrte);
     }
     if (lesbar && aufPlatte != l.Basis) {
         Uebernimm(l, aufPlatte);
@@ -156,6 +185,7 @@ void HSSpeichern(HSListe& l, const std::string& pfad) {
     }
     platform::SchreibeTextDatei(pfad + "HISCORE.LST", zeilen);
     l.Basis = TabelleVon(l);
+    l.Aufbewahrung.clear();
     l.Offen.clear();
     l.Ungesichert = false;
 }
@@ -238,7 +268,12 @@ std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTi
     std::string datum(text, n);
     if (codeset != "UTF-8")
         datum = NachUtf8(datum, codeset.c_str());
-    return Utf8ZuCp1252(datum);
+    // A date the list's code page cannot spell ("2026年12月15日") would reach the list as
+    // "2026?12?15?"; no short date holds a "?" of its own.
+    const std::string liste = Utf8ZuCp1252(datum);
+    if (liste.find('?') != std::string::npos)
+        return KurzesDatum(zeit);
+    return liste;
 }
 
 std::string Utf8ZuCp1252(const std::string& text) {

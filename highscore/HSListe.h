@@ -38,6 +38,9 @@ struct HSListe {
     // finds the file changed since Basis keeps the file's list and adds Offen to it.
     HSTabelle Basis;
     std::vector<HSEintrag> Offen;
+    // The name under which the next save keeps the list file aside, beside it, because it
+    // could not be read: set by the failed HSLaden that said so, used until a save succeeds.
+    std::string Aufbewahrung;
 };
 
 // What HSPruefen needs of the screens.
@@ -51,9 +54,12 @@ public:
     virtual void MeldeFehler(const std::string& utf8) = 0;
 };
 
-void HSLaden(HSListe& l, const std::string& pfad);  // pfad: program directory
+// pfad: the list's directory. A list file that is there but cannot be read is named in the
+// error, with the name it will be kept under (HISCORE.LST.unlesbar-<date>-<time>).
+void HSLaden(HSListe& l, const std::string& pfad);
 // Every write holds the file's writers' lock and reads the file again first: a file that
-// another game changed since this one last saw it keeps that game's entries.
+// another game changed since this one last saw it keeps that game's entries, and one that
+// cannot be read is kept aside (the newest three so kept stay) before the table is written.
 void HSSpeichern(HSListe& l, const std::string& pfad);
 // Writes the empty list; the table in memory stays, and a save before the next HSLaden
 // writes it back, as long as no other game has written the file meanwhile.
@@ -61,7 +67,8 @@ void HSLeeren(HSListe& l, const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
 // Today's date as the entry's text (Windows-1252): the short date of the user's locale for
-// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing.
+// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing, or
+// where its short date has characters Windows-1252 cannot hold.
 std::string HeutigesDatum();
 // The same for a given moment and given values of LC_ALL, LC_TIME and LANG (null: unset).
 std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTime,

@@ -31,11 +31,19 @@ if(NOT betreuer)
 endif()
 set(MAHJONG_BETREUER "${betreuer}" CACHE STRING "Maintainer of the Debian package")
 # Software centres fetch the screenshots of the metainfo from the web: where this source tree's
-# files are served (docs/screenshots/ below it). A publisher sets it.
-set(MAHJONG_WEBADRESSE "https://localhost/mahjong" CACHE STRING
+# files are served (docs/screenshots/ below it). A publisher sets it; without it the metainfo
+# names no screenshot rather than an address nobody serves.
+set(MAHJONG_WEBADRESSE "" CACHE STRING
     "Web address of the source tree, for the screenshots in the AppStream metainfo")
-configure_file(${CMAKE_SOURCE_DIR}/packaging/mahjong.metainfo.xml.in
-               ${PAKET}/${MAHJONG_ID}.metainfo.xml @ONLY)
+# Build trees configured before kept the placeholder this once stood at.
+if(MAHJONG_WEBADRESSE STREQUAL "https://localhost/mahjong")
+  set_property(CACHE MAHJONG_WEBADRESSE PROPERTY VALUE "")
+endif()
+set(VORLAGE ${CMAKE_SOURCE_DIR}/packaging/mahjong.metainfo.xml.in)
+set(ZIEL ${PAKET}/${MAHJONG_ID}.metainfo.xml)
+include(${CMAKE_SOURCE_DIR}/packaging/Metainfo.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORLAGE}
+             ${CMAKE_SOURCE_DIR}/packaging/Metainfo.cmake)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${PAKET}/changelog @ONLY)
 
 install(TARGETS mahjong RUNTIME DESTINATION ${MAHJONG_PROGRAMMVERZEICHNIS})
@@ -123,7 +131,18 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
   add_test(NAME paket_desktop
            COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/${MAHJONG_ID}.desktop)
   add_test(NAME paket_metainfo
-           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/metainfo.sh ${PAKET}/${MAHJONG_ID}.metainfo.xml)
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/metainfo.sh ${PAKET}/${MAHJONG_ID}.metainfo.xml
+                   "${MAHJONG_WEBADRESSE}")
+  # The other case of the two, from the same template into a file of its own.
+  if(MAHJONG_WEBADRESSE STREQUAL "")
+    set(probe_adresse "https://example.org/mahjong")
+  else()
+    set(probe_adresse "")
+  endif()
+  add_test(NAME paket_metainfo_andere_adresse
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/metainfo.sh
+                   ${CMAKE_BINARY_DIR}/paket-metainfo/${MAHJONG_ID}.metainfo.xml "${probe_adresse}"
+                   ${VORLAGE} ${PROJECT_VERSION})
   add_test(NAME paket_aufruf COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/aufruf.sh ${BIN}/mahjong)
   add_test(NAME paket_bauen
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/bauen.sh ${CMAKE_BINARY_DIR} ${paketdir})
@@ -133,6 +152,6 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
   add_test(NAME paket_spielen COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/spielen.sh ${paketdir})
   set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
                        ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
-  set_tests_properties(paket_desktop paket_metainfo paket_aufruf paket_bauen paket_lintian
-                       paket_spielen PROPERTIES LABELS paket)
+  set_tests_properties(paket_desktop paket_metainfo paket_metainfo_andere_adresse paket_aufruf
+                       paket_bauen paket_lintian paket_spielen PROPERTIES LABELS paket)
 endif()

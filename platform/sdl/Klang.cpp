@@ -1,13 +1,16 @@
 // Sound cues through SDL's audio device, run by a worker thread: it opens the device (and SDL's
 // audio subsystem, whose hot-plug thread would wake the process too) for a cue and closes both
-// once the cue has played out. Cues are converted once and read again when their file changes.
+// once the cue has played out. Cues are converted once, in pieces and within a bound, and read
+// again when their file changes.
 #include "platform/sdl/Klang.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/system/Dateien.h"
 #include "platform/system/Faden.h"
@@ -46,31 +49,170 @@ std::vector<Uint8> ErzeugePiepton() {
     return bytes;
 }
 
-// A wave file converted to the device's format; empty when it cannot be read.
-std::vector<Uint8> LiesWelle(const std::string& pfad) {
-    SDL_AudioSpec format{};
-    Uint8* puffer = nullptr;
-    Uint32 laenge = 0;
-    if (!SDL_LoadWAV(pfad.c_str(), &format, &puffer, &laenge))
-        return {};
-    SDL_AudioCVT cvt;
-    std::vector<Uint8> daten;
-    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, Kanaele,
-                          Rate) >= 0) {
-        daten.resize(static_cast<std::size_t>(laenge) * std::max(cvt.len_mult, 1));
-        std::memcpy(daten.data(), puffer, laenge);
-        cvt.buf = daten.data();
-        cvt.len = static_cast<int>(laenge);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-            daten.clear();
-        else
-            daten.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+// What a wave file's header says: enough to bound its cue before any of its sound is read.
+struct Kopf {
+    Uint16 art = 0;  // the format tag; an extensible header's sub-format
+    Uint16 kanaele = 0;
+    Uint32 rate = 0;
+    Uint16 bits = 0;
+    Uint32 datenBytes = 0;  // as the data chunk announces them
+};
+
+Uint16 Le16(const Uint8* p) {
+    return static_cast<Uint16>(p[0] | p[1] << 8);
+}
+Uint32 Le32(const Uint8* p) {
+    return Uint32{Le16(p)} | Uint32{Le16(p + 2)} << 16;
+}
+
+// Walks the chunks up to the first data chunk, reading only their headers and the format.
+std::optional<Kopf> LiesKopf(SDL_RWops* rw, Sint64 dateiBytes) {
+    Uint8 b[40]{};
+    if (SDL_RWread(rw, b, 1, 12) != 12 || std::memcmp(b, "RIFF", 4) != 0 ||
+        std::memcmp(b + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::optional<Kopf> kopf;
+    for (Sint64 pos = 12; pos + 8 <= dateiBytes;) {
+        if (SDL_RWseek(rw, pos, RW_SEEK_SET) != pos || SDL_RWread(rw, b, 1, 8) != 8)
+            return std::nullopt;
+        const Uint32 laenge = Le32(b + 4);
+        if (std::memcmp(b, "data", 4) == 0) {
+            if (kopf)
+                kopf->datenBytes = laenge;
+            return kopf;
+        }
+        if (std::memcmp(b, "fmt ", 4) == 0) {
+            const std::size_t n = std::min<std::size_t>(laenge, sizeof b);
+            if (n < 16 || SDL_RWread(rw, b, 1, n) != n)
+                return std::nullopt;
+            kopf = Kopf{Le16(b), Le16(b + 2), Le32(b + 4), Le16(b + 14), 0};
+            if (kopf->art == 0xFFFE && n >= 26)
+                kopf->art = Le16(b + 24);
+        }
+        pos += 8 + Sint64{laenge} + (laenge & 1);
     }
-    SDL_FreeWAV(puffer);
-    return daten;
+    return std::nullopt;
+}
+
+// The bytes SDL's reading makes of the data and the bytes of the cue in the device's format, or
+// nothing for a kind SDL cannot read. Compressed kinds are counted at four bits a sample, the
+// most they can make.
+struct Umfang {
+    std::uint64_t gelesen = 0;
+    std::uint64_t gewandelt = 0;
+};
+std::optional<Umfang> BerechneUmfang(const Kopf& k) {
+    if (k.kanaele == 0 || k.rate == 0)
+        return std::nullopt;
+    std::uint64_t proben = 0;  // samples of all channels together
+    unsigned gelesenJeProbe = 2;
+    switch (k.art) {
+        case 1:  // PCM
+            if (k.bits == 0 || k.bits % 8 != 0 || k.bits > 32)
+                return std::nullopt;
+            proben = k.datenBytes / (k.bits / 8u);
+            gelesenJeProbe = k.bits == 8 ? 1 : k.bits == 16 ? 2 : 4;
+            break;
+        case 3:  // float
+            proben = k.datenBytes / 4u;
+            gelesenJeProbe = 4;
+            break;
+        case 6:  // A-law
+        case 7:  // mu-law
+            proben = k.datenBytes;
+            break;
+        case 2:     // MS ADPCM
+        case 0x11:  // IMA ADPCM
+            proben = std::uint64_t{k.datenBytes} * 2;
+            break;
+        default:
+            return std::nullopt;
+    }
+    const std::uint64_t rahmen = proben / k.kanaele;
+    const std::uint64_t geraetRahmen = (rahmen * Rate + k.rate - 1) / k.rate;
+    return Umfang{proben * gelesenJeProbe, geraetRahmen * Kanaele * 2};
+}
+
+// Converts SDL's reading of a file piece by piece into the device's format, asking `halt`
+// before each piece. A piece is 4096 frames, fewer where SDL's working buffer for it would
+// pass 256 KiB: whatever the cue's format, the conversion holds no more than the cue and one
+// piece. SDL converts each piece on its own, so where the rate changes, the resampler's
+// filter starts afresh at each piece's edge.
+Klang::Welle WandleUm(const SDL_AudioSpec& format, const Uint8* quelle, Uint32 laenge,
+                      std::size_t erwartet, const std::function<bool()>& halt) {
+    using E = Klang::Ergebnis;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, Kanaele,
+                          Rate) < 0)
+        return {};
+    const std::size_t rahmen = SDL_AUDIO_BITSIZE(format.format) / 8u * format.channels;
+    const std::size_t mult = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    if (rahmen == 0)
+        return {};
+    const std::size_t stueck =
+        rahmen * std::clamp<std::size_t>(256 * 1024 / (rahmen * mult), 1, 4096);
+    Klang::Welle w{E::gut, {}};
+    w.daten.reserve(std::min(erwartet, Klang::GroessteSpur));
+    std::vector<Uint8> arbeit(stueck * mult);
+    for (std::size_t ab = 0; ab < laenge; ab += stueck) {
+        if (halt())
+            return {E::abgebrochen, {}};
+        const std::size_t n = std::min<std::size_t>(stueck, laenge - ab);
+        std::memcpy(arbeit.data(), quelle + ab, n);
+        cvt.buf = arbeit.data();
+        cvt.len = static_cast<int>(n);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+            return {};
+        const std::size_t aus = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : n;
+        if (w.daten.size() + aus > Klang::GroessteSpur)
+            return {E::zuGross, {}};
+        w.daten.insert(w.daten.end(), arbeit.begin(), arbeit.begin() + static_cast<long>(aus));
+    }
+    if (w.daten.empty())
+        return {};
+    return w;
 }
 
 }  // namespace
+
+Klang::Welle Klang::LiesWelle(const std::string& datei, const std::function<bool()>& halt) {
+    // Beside the sound, a file holds only a few headers: one too large for any allowed cue is
+    // refused before it is opened as a wave file.
+    constexpr Sint64 GroessteDatei = GroessteSpur + 65536;
+    SDL_RWops* rw = SDL_RWFromFile(datei.c_str(), "rb");
+    if (!rw)
+        return {};
+    const Sint64 dateiBytes = SDL_RWsize(rw);
+    if (dateiBytes > GroessteDatei) {
+        SDL_RWclose(rw);
+        return {Ergebnis::zuGross, {}};
+    }
+    const std::optional<Kopf> kopf = LiesKopf(rw, dateiBytes);
+    const std::optional<Umfang> umfang = kopf ? BerechneUmfang(*kopf) : std::nullopt;
+    if (!umfang || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return {};
+    }
+    if (kopf->datenBytes > GroessteSpur || umfang->gelesen > GroessteSpur ||
+        umfang->gewandelt > GroessteSpur) {
+        SDL_RWclose(rw);
+        return {Ergebnis::zuGross, {}};
+    }
+    if (halt()) {
+        SDL_RWclose(rw);
+        return {Ergebnis::abgebrochen, {}};
+    }
+    SDL_AudioSpec format{};
+    Uint8* puffer = nullptr;
+    Uint32 laenge = 0;
+    // SDL reads the same open file the header was read from, so a file replaced meanwhile
+    // cannot slip past the bound.
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &puffer, &laenge))
+        return {};
+    Welle w = WandleUm(format, puffer, laenge, umfang->gewandelt, halt);
+    SDL_FreeWAV(puffer);
+    return w;
+}
 
 Klang::Klang() {
     // Only the main thread sees SDL's events, and device lists mean nothing to the game: each
@@ -83,6 +225,7 @@ Klang::~Klang() {
     {
         std::lock_guard<std::mutex> l(m_);
         ende_ = true;
+        halt_.store(true, std::memory_order_relaxed);
     }
     cv_.notify_all();
     if (arbeiter_.joinable())
@@ -130,12 +273,16 @@ Klang::Daten Klang::Lade(const std::string& pfad) {
             return g.daten;
         zwischen_.erase(it);
     }
-    std::vector<Uint8> daten = LiesWelle(datei);
-    if (daten.empty())
+    Welle w = LiesWelle(datei, [this] { return halt_.load(std::memory_order_relaxed); });
+    if (w.ergebnis == Ergebnis::zuGross) {
+        std::lock_guard<std::mutex> l(m_);
+        ++stand_.abgewiesen;
+    }
+    if (w.ergebnis != Ergebnis::gut)
         return nullptr;
     // Only what loaded is kept: a file that is broken now may be mended later.
     Geladen g{st.st_dev, st.st_ino, st.st_size, geaendert,
-              std::make_shared<const std::vector<Uint8>>(std::move(daten))};
+              std::make_shared<const std::vector<Uint8>>(std::move(w.daten))};
     return zwischen_.emplace(pfad, std::move(g)).first->second.daten;
 }
 
@@ -215,6 +362,10 @@ void Klang::Arbeite() {
         l.unlock();
 
         Daten daten = Lade(pfad);
+        if (halt_.load(std::memory_order_relaxed)) {
+            l.lock();
+            break;
+        }
         if (!daten)
             daten = piepton_;
         const bool offen = geraet_ != 0 || Oeffne();

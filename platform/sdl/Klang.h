@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,8 @@ class Klang {
 public:
     // Touches no sound system yet: nothing of it may hold up the first frame.
     Klang();
+    // Returns at once when the worker is idle or playing, and within one converted piece when
+    // it is reading a cue.
     ~Klang();
     Klang(const Klang&) = delete;
     Klang& operator=(const Klang&) = delete;
@@ -32,7 +35,8 @@ public:
     void Freigeben();
 
     // Plays the wave file (name matched without regard to case) as it is on disk now, without
-    // waiting; a missing or unreadable file plays a short beep; a new cue cuts the previous one
+    // waiting; a missing or unreadable file, or one too large (GroessteSpur), plays a short beep;
+    // a new cue cuts the previous one
     // short. Without an audio device the run stays silent, never an error.
     void Spiele(const std::string& pfad);
 
@@ -47,6 +51,7 @@ public:
             0;  // bytes of cues handed to the device, silence not counted
         std::shared_ptr<const std::vector<Uint8>> letzter;  // the last cue started
         std::int64_t verzugNs = -1;  // its request to its first bytes handed to the device
+        int abgewiesen = 0;          // cue files refused as too large (the beep played instead)
     };
     Stand Beobachte() const;
 
@@ -57,6 +62,19 @@ public:
     // How long the device keeps feeding silence after a cue before it is closed: long enough
     // for what the sound server still buffers to be heard.
     static constexpr int NachlaufMs = 250;
+    // The most a cue may take in the device's format, about six seconds: a file whose cue would
+    // be larger is refused from its header, before any of its sound is read or converted.
+    static constexpr std::size_t GroessteSpur = std::size_t{1} << 20;
+
+    // A wave file read and converted to the device's format in pieces of up to 4096 frames,
+    // `halt` asked before each so that quitting never waits for a whole cue. A file too large
+    // for GroessteSpur by its header is refused before its sound is read.
+    enum class Ergebnis { gut, kaputt, zuGross, abgebrochen };
+    struct Welle {
+        Ergebnis ergebnis = Ergebnis::kaputt;
+        std::vector<Uint8> daten;  // empty unless gut
+    };
+    static Welle LiesWelle(const std::string& datei, const std::function<bool()>& halt);
 
 private:
     using Daten = std::shared_ptr<const std::vector<Uint8>>;
@@ -81,6 +99,7 @@ private:
     std::condition_variable cv_;
     std::atomic<bool> freigegeben_{false};
     bool ende_ = false;
+    std::atomic<bool> halt_{false};  // ende_ for the worker's reading, without the lock
     std::optional<std::string> auftrag_;
     std::int64_t auftragNs_ = 0;
     Daten spur_;  // the cue the callback feeds

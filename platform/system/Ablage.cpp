@@ -1,10 +1,19 @@
-// The choice of the high-score list's directory after the XDG base directory rules, and files
-// found without regard to case (see Ablage.h). ListenVerzeichnis itself is the engine folder's.
+// The choice of the high-score list's directory after the XDG base directory rules, files found
+// without regard to case, and the place beside the list where an unreadable list is kept (see
+// Ablage.h). ListenVerzeichnis itself is the engine folder's.
 #include "platform/system/Ablage.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
 
 namespace platform {
 
@@ -28,6 +37,32 @@ std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool
 bool DateiVorhanden(const std::string& pfad) {
     struct stat info {};
     return ::stat(LoeseAuf(pfad).c_str(), &info) == 0;
+}
+
+bool RegulaereDatei(const std::string& pfad) {
+    struct stat info {};
+    return ::stat(LoeseAuf(pfad).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,
+                       const std::string& name, const std::string& muster, std::size_t behalten) {
+    std::string frei = name;
+    struct stat info {};
+    for (int n = 2; ::lstat((verzeichnis + frei).c_str(), &info) == 0; ++n)
+        frei = name + "-" + std::to_string(n);
+    if (::rename(datei.c_str(), (verzeichnis + frei).c_str()) != 0) {
+        const int nummer = errno;
+        throw Fehler(nummer == EACCES || nummer == EPERM ? "Zugriff verweigert"
+                                                         : "E/A-Fehler " + std::to_string(nummer));
+    }
+    // The file just kept always stays, even where its name sorts before one made in the same
+    // second. One that cannot be removed stays too; the list's save does not hang on it.
+    std::vector<std::string> alte = SucheEintraege(verzeichnis, muster);
+    alte.erase(std::remove(alte.begin(), alte.end(), frei), alte.end());
+    std::sort(alte.begin(), alte.end());
+    for (std::size_t i = 0; i + std::max<std::size_t>(behalten, 1) <= alte.size(); ++i)
+        std::remove((verzeichnis + alte[i]).c_str());
+    return frei;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // start-up.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -22,5 +23,16 @@ std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool
 
 // Whether a file exists whose name matches the path's last component without regard to case.
 bool DateiVorhanden(const std::string& pfad);
+
+// Whether the path (last component matched without regard to case) names a regular file.
+bool RegulaereDatei(const std::string& pfad);
+
+// Moves a file that could not be read out of the way of the next write: renamed to
+// `verzeichnis + name` (or that name with "-2", "-3", ... where it is taken). Of the entries
+// matching `muster` (as SucheEintraege) that one stays with the `behalten` - 1 last of the
+// others by name, so names that carry their date and time sort oldest first. Returns the name
+// given; raises the rename's error, leaving the file where it was.
+std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,
+                       const std::string& name, const std::string& muster, std::size_t behalten);
 
 }  // namespace platform

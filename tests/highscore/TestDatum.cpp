@@ -43,6 +43,12 @@ TEST(HeutigesDatum, OhneGebietsschemaZweistelligMitPunkten) {
         {nullptr, nullptr, "C.UTF-8"},  // the C locale in another character set
         {"", nullptr, "xx_QQ.UTF-8"},   // not installed
         {"kein/gueltiger@Name", nullptr, nullptr},
+        // Short dates Windows-1252 cannot spell ("2026年12月15日"), in UTF-8 and in their own
+        // character sets; where not installed, these fall back all the same.
+        {"ja_JP.UTF-8", nullptr, nullptr},
+        {nullptr, "ja_JP.eucJP", "C"},
+        {nullptr, nullptr, "zh_CN.UTF-8"},
+        {"ko_KR.UTF-8", nullptr, nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.lcAll ? f.lcAll : "-") + " " + (f.lcTime ? f.lcTime : "-") +

@@ -226,7 +226,9 @@ TEST_F(HSListeTest, FehlendeZeilenAmEnde) {
                 highscore::HSLaden(l, pfad);
                 ADD_FAILURE() << "no error";
             } catch (const platform::Fehler& e) {
-                EXPECT_STREQ(e.what(), f.fehler);
+                // The reader's text, then the sentence on where the list will be kept.
+                const std::string text = e.what();
+                EXPECT_EQ(text.substr(0, text.find(" Die Liste wird")), f.fehler);
             }
         } else {
             highscore::HSLaden(l, pfad);

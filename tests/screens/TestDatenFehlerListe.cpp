@@ -39,13 +39,35 @@ void PrintTo(const Listenfall& f, std::ostream* o) {
     *o << Name(f.schaden);
 }
 
-class Listendatei : public DatenFehler, public ::testing::WithParamInterface<Listenfall> {};
+class Listendatei : public DatenFehler, public ::testing::WithParamInterface<Listenfall> {
+protected:
+    // The error boxes without the sentence that names where the unreadable list will be kept;
+    // that place goes to `aufbewahrt`, the same in every box.
+    Texte OhneAufbewahrung(Texte texte) {
+        const std::string satz =
+            " Die Liste wird vor dem n\xC3\xA4"
+            "chsten Speichern als ";
+        for (std::string& t : texte) {
+            const std::size_t pos = t.find(satz);
+            if (pos == std::string::npos)
+                continue;
+            const std::string ort = t.substr(pos + satz.size());
+            EXPECT_TRUE(aufbewahrt.empty() || ort == aufbewahrt) << t;
+            aufbewahrt = ort;
+            t.resize(pos);
+        }
+        return texte;
+    }
+    std::string aufbewahrt;  // "<path> aufbewahrt."
+};
 
 TEST_P(Listendatei, DerStartLiestBisZumFehlerUndDasBeendenSchreibtDieTabelle) {
     const Listenfall& f = GetParam();
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", f.inhalt);
     Starte();
-    EXPECT_EQ(backend.Fehlermeldungen(), f.fehler);
+    EXPECT_EQ(OhneAufbewahrung(backend.Fehlermeldungen()), f.fehler);
+    // Every list that could not be read is named with the place it will be kept at.
+    EXPECT_EQ(aufbewahrt.empty(), f.fehler.empty()) << aufbewahrt;
     EXPECT_EQ(programm->titel.SteinsatzNr, f.fehler.empty() ? 1 : 0);
     for (int r = 1; r <= 10; ++r) {
         SCOPED_TRACE(r);
@@ -56,10 +78,17 @@ TEST_P(Listendatei, DerStartLiestBisZumFehlerUndDasBeendenSchreibtDieTabelle) {
     backend.LeereProtokolle();
     ZeigeListe();
     EXPECT_EQ(Vorne(), "HSForm");
-    EXPECT_EQ(backend.Fehlermeldungen(), f.fehler);
+    EXPECT_EQ(OhneAufbewahrung(backend.Fehlermeldungen()), f.fehler);
     SchliesseListe();
     Verlasse();
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), f.gespeichert);
+    // Quitting kept the unreadable list there, as it was, before writing the table.
+    const std::string ende = " aufbewahrt.";
+    if (!aufbewahrt.empty() && aufbewahrt.size() > ende.size()) {
+        EXPECT_EQ(aufbewahrt.substr(0, pfad.size()), pfad);
+        EXPECT_EQ(testhilfe::LiesDatei(aufbewahrt.substr(0, aufbewahrt.size() - ende.size())),
+                  f.inhalt);
+    }
 }
 
 std::string ErsteRaenge(int n) {

@@ -123,7 +123,17 @@ TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
         }
     }
     ASSERT_FALSE(backend.Fehlermeldungen().empty());
-    EXPECT_EQ(backend.Fehlermeldungen()[0], Erwartet(f));
+    std::string erste = backend.Fehlermeldungen()[0];
+    // A list file too large to read is also named with the place it will be kept at.
+    if (f.art == Art::Riesig && std::string(f.datei) == "HISCORE.LST") {
+        const std::size_t satz = erste.find(
+            " Die Liste wird vor dem n\xC3\xA4"
+            "chsten Speichern als " +
+            pfad + "HISCORE.LST.unlesbar-");
+        EXPECT_NE(satz, std::string::npos) << erste;
+        erste = erste.substr(0, satz);
+    }
+    EXPECT_EQ(erste, Erwartet(f));
 
     // Back to the title screen the way the player would.
     switch (f.weg) {
