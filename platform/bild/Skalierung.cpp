@@ -154,22 +154,25 @@ void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& auss
             MischeZeile(bild.Zeile(pz.b), spalten, unten);
             untenZeile = pz.b;
         }
-        const int w = pz.gewicht;
+        const std::uint32_t w = static_cast<std::uint32_t>(pz.gewicht);
         const std::uint16_t* o = oben.data();
         const std::uint16_t* u = unten.data();
         std::uint8_t* p = z;
-        for (int x = 0; x < teil.breite; ++x, o += 3, u += 3, p += 4) {
-            std::uint32_t c[3];
-            for (int k = 0; k < 3; ++k) {
-                const std::uint32_t gemischt = w == 0
-                                                   ? static_cast<std::uint32_t>(o[k]) << 8
-                                                   : static_cast<std::uint32_t>(o[k]) * (256 - w) +
-                                                         static_cast<std::uint32_t>(u[k]) * w;
-                c[k] = (gemischt + 32768) >> 16;
-            }
-            const std::uint32_t wert =
-                c[0] << format.rot | c[1] << format.gruen | c[2] << format.blau;
+        const auto setze = [&](std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+            const std::uint32_t wert = r << format.rot | g << format.gruen | b << format.blau;
             std::memcpy(p, &wert, 4);
+        };
+        if (w == 0) {
+            // Most rows lie inside a block: only the row mixed across, rounded.
+            for (int x = 0; x < teil.breite; ++x, o += 3, p += 4)
+                setze((o[0] + 128u) >> 8, (o[1] + 128u) >> 8, (o[2] + 128u) >> 8);
+        } else {
+            for (int x = 0; x < teil.breite; ++x, o += 3, u += 3, p += 4) {
+                const auto kanal = [&](int k) {
+                    return (o[k] * (256 - w) + u[k] * w + 32768u) >> 16;
+                };
+                setze(kanal(0), kanal(1), kanal(2));
+            }
         }
         vorige = z;
         vorigeProbe = &pz;
