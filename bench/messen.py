@@ -17,8 +17,13 @@ from schirm import Schirm
 TAKT = os.sysconf("SC_CLK_TCK")
 # The 640x480 screen stands centred on the 1024x768 display of the whole-game run.
 OX, OY = (1024 - 640) // 2, (768 - 480) // 2
-# Screens of the press measurement.
-SCHIRME = ((1024, 768), (1920, 1080), (3840, 2160))
+# Screens and scalings of the press measurement: fitted (the default) on three screens, and the
+# largest whole factor beside it on two of them.
+KLICKS = (((1366, 768), "passend"), ((1920, 1080), "passend"), ((1920, 1080), "ganz"),
+          ((3840, 2160), "passend"), ((3840, 2160), "ganz"))
+# And of the whole screen changes: fitted and whole on the same screens.
+WECHSEL = (((1920, 1080), "passend"), ((1920, 1080), "ganz"), ((3840, 2160), "passend"),
+           ((3840, 2160), "ganz"))
 # The part of a tile's face that nothing else on the board covers: neighbours' bodies, the
 # shadows of higher tiles and the mark frame all stay nearer the edges.
 FLECK_X, FLECK_Y = range(18, 32), range(12, 38)
@@ -349,8 +354,9 @@ def boden_starten(spiel, boden):
 
 def messe_start(bin_dir, boden, runden=7):
     """Interleaved rounds of the game with SDL_AUDIODRIVER unset, the game with the dummy
-    driver, and the floor; ms from the spawn to the first frame, as this side saw it."""
-    zeiten = {"ohne": [], "dummy": [], "boden": []}
+    driver, the same at the largest whole factor, and the floor; ms from the spawn to the first
+    frame, as this side saw it."""
+    zeiten = {"ohne": [], "dummy": [], "ganz": [], "boden": []}
     for _ in range(runden):
         for art in zeiten:
             spiel = Spiel(bin_dir)
@@ -358,7 +364,9 @@ def messe_start(bin_dir, boden, runden=7):
                 if art == "boden":
                     g, _, _ = boden_starten(spiel, boden)
                 else:
-                    g, _, _ = spiel.starte(klang=None if art == "ohne" else "dummy")
+                    g, _, _ = spiel.starte(
+                        klang=None if art == "ohne" else "dummy",
+                        argumente=["--skalierung=ganz"] if art == "ganz" else ())
                 zeiten[art].append(g)
             finally:
                 spiel.ende()
@@ -389,43 +397,81 @@ def messe_speicher(bin_dir, boden, runden=3):
     return median, arten
 
 
+def platz(breite, hoehe, skalierung):
+    """Where the frame should stand on a display of that size: (x, y, width, height). Fitted:
+    the limiting side filled, the other keeping 4:3 (halves rounded up), centred; a whole factor
+    (ganz: the largest that fits) centred."""
+    if skalierung == "passend":
+        if breite * 480 <= hoehe * 640:
+            b, h = breite, (breite * 480 + 320) // 640
+        else:
+            b, h = (hoehe * 640 + 240) // 480, hoehe
+    else:
+        n = max(1, min(breite // 640, hoehe // 480)) if skalierung == "ganz" else int(skalierung)
+        b, h = 640 * n, 480 * n
+    return (breite - b) // 2, (hoehe - h) // 2, b, h
+
+
 def rahmen(schirm):
-    """Where the game's frame stands on the screen: left, top and whole factor, from the rows
-    that are not black (the title picture fills its frame)."""
+    """Where the game's frame stands on the screen, (x, y, width, height): the rows that are not
+    black, and in the middle one the columns that are not (the title picture fills its frame
+    and has no black edge)."""
     daten, zeile = schirm.ganz()
     schwarz = bytes(zeile)
     reihen = [y for y in range(schirm.hoehe) if daten[y * zeile:(y + 1) * zeile] != schwarz]
     if not reihen:
         return None
-    hoehe = reihen[-1] - reihen[0] + 1
-    if hoehe % 480:
-        return None
-    n = hoehe // 480
-    return (schirm.breite - 640 * n) // 2, reihen[0], n
+    mitte = daten[(reihen[0] + reihen[-1]) // 2 * zeile:]
+    spalten = [x for x in range(schirm.breite) if mitte[4 * x:4 * x + 3] != b"\0\0\0"]
+    return spalten[0], reihen[0], spalten[-1] - spalten[0] + 1, reihen[-1] - reihen[0] + 1
 
 
-def messe_klick(bin_dir, breite, hoehe, faktor, klicks=31):
-    """On a fresh screen: the game with --skalierung=faktor, title, layout 1, then presses on a
-    free tile (marking and unmarking it in turn); ms from the press to the first change of the
-    tile's pixels on the screen (where the mark's edge crosses the middle of the face). Returns
-    (the factor the frame was drawn at, the times)."""
+class Lage:
+    """The frame's place on the screen, and the screen pixels of frame points: the game maps a
+    screen pixel p back to frame pixel floor((p - x) * 640 / width)."""
+
+    def __init__(self, x, y, b, h):
+        self.x, self.y, self.b, self.h = x, y, b, h
+
+    def punkt(self, fx, fy):
+        """The middle screen pixel of frame pixel (fx, fy)."""
+        erster = lambda c, z, laenge: -(-c * z // laenge)
+        mx = (erster(fx, self.b, 640) + erster(fx + 1, self.b, 640) - 1) // 2
+        my = (erster(fy, self.h, 480) + erster(fy + 1, self.h, 480) - 1) // 2
+        return self.x + mx, self.y + my
+
+    def kasten(self, fx, fy, seite=64):
+        """A seite x seite box of screen pixels centred on frame point (fx, fy)."""
+        return (self.x + fx * self.b // 640 - seite // 2, self.y + fy * self.h // 480 - seite // 2,
+                seite, seite)
+
+
+def starte_mit_rahmen(spiel, schirm, breite, hoehe, skalierung):
+    """Starts the game with --skalierung=skalierung and waits for its title; the frame's place,
+    or None when it does not stand where it should."""
+    spiel.starte(argumente=[f"--skalierung={skalierung}"])
+    time.sleep(1.0)
+    lage = rahmen(schirm)
+    soll = platz(breite, hoehe, skalierung)
+    return Lage(*soll) if lage == soll else None
+
+
+def messe_klick(bin_dir, breite, hoehe, skalierung, klicks=31):
+    """On a fresh screen: the game with --skalierung=skalierung, title, layout 1, then presses
+    on a free tile (marking and unmarking it in turn); ms from the press to the first change of
+    the tile's pixels on the screen (where the mark's edge crosses the middle of the face).
+    Returns (the frame's width on the screen, the times)."""
     with Xvfb(breite, hoehe):
         schirm = Schirm()
         spiel = Spiel(bin_dir)
         try:
-            spiel.starte(argumente=[f"--skalierung={faktor}"])
-            time.sleep(1.0)
-            lage = rahmen(schirm)
+            lage = starte_mit_rahmen(spiel, schirm, breite, hoehe, skalierung)
             if not lage:
-                fehler(f"{breite}x{hoehe}, factor {faktor}: no frame found on the screen")
-            ox, oy, n = lage
-
-            def punkt(x, y):
-                return ox + n * x + n // 2, oy + n * y + n // 2
-
-            schirm.klick(*punkt(505, 430))  # title: start
+                fehler(f"{breite}x{hoehe}, --skalierung={skalierung}: the frame is not at "
+                       f"{platz(breite, hoehe, skalierung)} but at {rahmen(schirm)}")
+            schirm.klick(*lage.punkt(505, 430))  # title: start
             time.sleep(0.5)
-            schirm.klick(*punkt(112, 105))  # chooser: layout 1
+            schirm.klick(*lage.punkt(112, 105))  # chooser: layout 1
             time.sleep(0.8)
             # A free tile (leftmost column) and a blocked one: pressed in turn they mark the
             # free tile and take the mark away again ("Nein"), so each press changes the free
@@ -439,21 +485,52 @@ def messe_klick(bin_dir, breite, hoehe, faktor, klicks=31):
             # face, as the peer comparison reads a 64x64 box: the same cost to read at every
             # factor. Reading the whole tile instead (178 KB a poll at factor 4) kept the
             # single-threaded X server busy, and the game's update queued behind those reads.
-            kasten = (ox + n * (x + 2) - 32, oy + n * (y + 24) - 32, 64, 64)
+            kasten = lage.kasten(x + 2, y + 24)
             zeiten = []
             for i in range(klicks):
                 tx, ty = gesicht(*(frei if i % 2 == 0 else blockiert))
-                schirm.zeige_auf(*punkt(tx + 20, ty + 25))
+                schirm.zeige_auf(*lage.punkt(tx + 20, ty + 25))
                 time.sleep(0.1)
                 t = schirm.klick_bis_anders(*kasten)
                 if t is None:
-                    fehler(f"{breite}x{hoehe}, factor {faktor}: a press changed nothing")
+                    fehler(f"{breite}x{hoehe}, --skalierung={skalierung}: a press changed nothing")
                 zeiten.append(t)
                 time.sleep(0.35)
         finally:
             spiel.ende()
             schirm.schliesse()
-    return n, zeiten
+    return lage.b, zeiten
+
+
+def messe_wechsel(bin_dir, breite, hoehe, skalierung, runden=7):
+    """On a fresh screen: the game with --skalierung=skalierung going round title, chooser
+    (start), board of layout 1 and title again (the end hot spot, no points), each a new whole
+    screen; ms from the press to the change of a 64x64 box at the frame's bottom-right corner,
+    the last part of the frame drawn and sent."""
+    with Xvfb(breite, hoehe):
+        schirm = Schirm()
+        spiel = Spiel(bin_dir)
+        try:
+            lage = starte_mit_rahmen(spiel, schirm, breite, hoehe, skalierung)
+            if not lage:
+                fehler(f"{breite}x{hoehe}, --skalierung={skalierung}: the frame is not at "
+                       f"{platz(breite, hoehe, skalierung)} but at {rahmen(schirm)}")
+            kasten = lage.kasten(640 - 32, 480 - 32)
+            zeiten = []
+            for _ in range(runden):
+                for wo in ((505, 430), (112, 105), (570, 26)):  # start, layout 1, end
+                    schirm.zeige_auf(*lage.punkt(*wo))
+                    time.sleep(0.1)
+                    t = schirm.klick_bis_anders(*kasten)
+                    if t is None:
+                        fehler(f"{breite}x{hoehe}, --skalierung={skalierung}: the press at {wo} "
+                               "did not change the screen's corner")
+                    zeiten.append(t)
+                    time.sleep(0.4)
+        finally:
+            spiel.ende()
+            schirm.schliesse()
+    return zeiten
 
 
 def benchmark(bau, name, env=None):
@@ -499,6 +576,21 @@ def zeit(ms):
     return f"{ms * 1e6:.0f} ns"
 
 
+def faktor(breite):
+    """The frame's factor, from its width on the screen, as the table says it."""
+    return f"factor {breite // 640}" if breite % 640 == 0 else f"factor {breite / 640:.4g}"
+
+
+def zeile_speicher(zeile, speicher, schirm, ziel=True):
+    """The peak-RSS row; ziel: held to the target (the 1024x768 row), else a figure."""
+    v = speicher["spiel"][0] / speicher["boden"][0]
+    zeile(f"Peak RSS (VmHWM) 5 s after the first frame, {schirm} Xvfb, fitted (the default); "
+          "median of 3 runs each",
+          f"{speicher['spiel'][0]:.1f} MiB (PSS {speicher['spiel'][1]:.1f}); floor "
+          f"{speicher['boden'][0]:.1f} MiB (PSS {speicher['boden'][1]:.1f}): {v:.2f}×",
+          "≤ 1.6× the floor" if ziel else "–", (v <= 1.6) if ziel else "figure only")
+
+
 def main():
     # bench/run ends us with SIGTERM on an interrupt: unwind, so every program started is ended.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -516,17 +608,19 @@ def main():
         median, alle = messe_start(bin_dir, boden)
         for art, wie in (("ohne", "SDL_AUDIODRIVER unset"), ("dummy", "SDL_AUDIODRIVER=dummy")):
             v = median[art] / median["boden"]
-            zeile(f"First frame: spawn to the title's first frame on a 1024×768 Xvfb, {wie}; "
-                  f"median of {len(alle[art])} rounds interleaved with the floor",
+            zeile(f"First frame: spawn to the title's first frame on a 1024×768 Xvfb, fitted "
+                  f"(the default: 1024×768), {wie}; median of {len(alle[art])} rounds "
+                  "interleaved with the floor",
                   f"{median[art]:.0f} ms (runs {min(alle[art]):.0f}–{max(alle[art]):.0f}); floor "
                   f"{median['boden']:.0f} ms: {v:.2f}×", "≤ 1.3× the floor", v <= 1.3)
+        v = median["ganz"] / median["boden"]
+        zeile("First frame as above, SDL_AUDIODRIVER=dummy, --skalierung=ganz (factor 1: the "
+              "frame unscaled, the margins painted by the server), for comparison",
+              f"{median['ganz']:.0f} ms (runs {min(alle['ganz']):.0f}–{max(alle['ganz']):.0f}); "
+              f"floor {median['boden']:.0f} ms: {v:.2f}×", "–", "figure only")
 
         speicher, arten = messe_speicher(bin_dir, boden)
-        v = speicher["spiel"][0] / speicher["boden"][0]
-        zeile("Peak RSS (VmHWM) 5 s after the first frame, median of 3 runs each",
-              f"{speicher['spiel'][0]:.1f} MiB (PSS {speicher['spiel'][1]:.1f}); floor "
-              f"{speicher['boden'][0]:.1f} MiB (PSS {speicher['boden'][1]:.1f}): {v:.2f}×",
-              "≤ 1.6× the floor", v <= 1.6)
+        zeile_speicher(zeile, speicher, "1024×768")
 
         titel, partie, hoechst = messe_partie(bin_dir)
         for wo, (cpu, wach) in (("title screen", titel), ("game between presses", partie)):
@@ -538,23 +632,30 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
         env["SDL_AUDIODRIVER"] = "dummy"
         anim = benchmark(bau, "animation", env)["BM_Trefferanimation"]
+    with Xvfb(1920, 1080):
+        zeile_speicher(zeile, messe_speicher(bin_dir, boden)[0], "1920×1080", ziel=False)
     kuerz, laeng = anim["min_ms"], anim["max_ms"]
     zeile("Match animation: matching press to the closing redraw on screen (real program, "
           "real loop and timer, X window on Xvfb; bench_animation, 10 pairs)",
           f"mean {anim['ms']:.0f} ms (pairs {kuerz:.0f}–{laeng:.0f} ms)",
           "1260 ms ± 60 ms", 1200 <= kuerz and laeng <= 1320)
 
-    for breite, hoehe in SCHIRME:
-        for faktor in range(1, min(breite // 640, hoehe // 480) + 1):
-            n, zeiten = messe_klick(bin_dir, breite, hoehe, faktor)
-            m = statistics.median(zeiten)
-            wert = (f"median {m:.2f} ms (presses {min(zeiten):.2f}–{max(zeiten):.2f} ms, "
-                    f"{len(zeiten)})")
-            if n != faktor:
-                wert += f"; drawn at factor {n}: --skalierung={faktor} not in effect"
-            zeile(f"Press on a tile to its changed pixels on screen, {breite}×{hoehe} Xvfb, "
-                  f"--skalierung={faktor} (XTEST press, MIT-SHM reads of a 64×64 box over the mark's edge)", wert,
-                  "≤ 1.5 ms", (m <= 1.5) if n == faktor else "–")
+    for (breite, hoehe), skalierung in KLICKS:
+        b, zeiten = messe_klick(bin_dir, breite, hoehe, skalierung)
+        m = statistics.median(zeiten)
+        zeile(f"Press on a tile to its changed pixels on screen, {breite}×{hoehe} Xvfb, "
+              f"--skalierung={skalierung} ({faktor(b)}; XTEST press, MIT-SHM reads of a 64×64 "
+              "box over the mark's edge)",
+              f"median {m:.2f} ms (presses {min(zeiten):.2f}–{max(zeiten):.2f} ms, "
+              f"{len(zeiten)})", "≤ 1.5 ms", m <= 1.5)
+    for (breite, hoehe), skalierung in WECHSEL:
+        zeiten = messe_wechsel(bin_dir, breite, hoehe, skalierung)
+        b = platz(breite, hoehe, skalierung)[2]
+        zeile(f"Press to a new whole screen (title, chooser, board, title again) on screen, "
+              f"{breite}×{hoehe} Xvfb, --skalierung={skalierung} ({faktor(b)}; to the change of "
+              "a 64×64 box at the frame's bottom-right corner)",
+              f"median {statistics.median(zeiten):.1f} ms ({min(zeiten):.1f}–"
+              f"{max(zeiten):.1f} ms, {len(zeiten)} changes)", "–", "figure only")
 
     klang = benchmark(bau, "klang")
     zeile("A cue's request to its first bytes at the sound device (bench_klang, dummy driver): "
