@@ -53,6 +53,7 @@ warte_still() {  # warte_still <name>: polls until the frame's middle is not bla
     local _ mx my
     mx=$((ZX + ZB / 2)) my=$((ZY + ZH / 2))
     for _ in $(seq 100); do
+        kill -0 "$SPID" 2>/dev/null || fehler "the game ended before it showed a frame"
         schnappe "$1"
         if [ "$(bild pixel "$ARBEIT/$1.ppm" $mx $my)" != "0,0,0" ]; then
             sleep 0.1
@@ -101,7 +102,9 @@ pruefe_mark() {  # pruefe_mark <before> <after> <fx> <fy>: the mark frame on the
     fi
 }
 
-neuer_schirm() {  # neuer_schirm <WxH>: the game ended, a fresh Xvfb of that size in its place
+neuer_schirm() {  # neuer_schirm <WxH>: the game ended, a fresh Xvfb of that size in its place;
+    # it does not reset when its last client leaves, so a game started again right after one
+    # ended finds it accepting clients
     if [ -n "$SPID" ]; then
         kill -TERM "$SPID"
         warte_ende
@@ -109,7 +112,8 @@ neuer_schirm() {  # neuer_schirm <WxH>: the game ended, a fresh Xvfb of that siz
     kill "$XPID"
     wait "$XPID" 2>/dev/null || true
     : >"$ARBEIT/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$ARBEIT/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$ARBEIT/display" \
+        >/dev/null 2>&1 &
     XPID=$!
     for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
     DISPLAY_NR=$(head -n 1 "$ARBEIT/display")

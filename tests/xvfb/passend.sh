@@ -25,6 +25,7 @@ warte_ende
 SKALIERUNG=ganz
 starte_spiel
 for _ in $(seq 100); do
+    kill -0 "$SPID" 2>/dev/null || fehler "the game ended before it showed a frame"
     schnappe ganz
     bild verkleinere "$ARBEIT/ganz.ppm" 320 60 2 "$ARBEIT/ganz.klein.ppm" 2>/dev/null && break
     sleep 0.2
