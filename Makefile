@@ -110,7 +110,8 @@ web-bench: web web-npm
 # The committed .clang-format over the project's own sources, the browser backend's JavaScript
 # libraries included; node parses those and the browser tests, which Emscripten and the tests
 # would otherwise only read when they run.
-format-check: setup
+format-check:
+	bash tools/setup.sh format
 	git ls-files '*.cpp' '*.h' 'platform/web/*.js' | xargs clang-format --dry-run --Werror
 	git ls-files 'platform/web/*.js' 'web/test/*.mjs' | xargs -n1 node --check
 

@@ -3,8 +3,8 @@
 # Makefile before every build: `setup.sh` for building and playing (make run, make install),
 # `setup.sh check` adds what the unit and headless tests need (make check), `setup.sh paket`
 # what the Debian package's build needs (make deb), `setup.sh web` what the browser build needs
-# (make web), `setup.sh test` all of those and everything the other tests, benchmarks and
-# fuzzers use.
+# (make web), `setup.sh format` the formatter and node (make format-check), `setup.sh test` all
+# of those and everything the other tests, benchmarks and fuzzers use.
 set -euo pipefail
 # Building and playing: compiler, libraries, the fonts the art generator draws with.
 PAKETE=(
@@ -34,8 +34,10 @@ case "${1:-}" in
   check) PAKETE+=("${CHECKPAKETE[@]}") ;;
   paket) PAKETE+=("${PAKETPAKETE[@]}") ;;
   web) PAKETE+=("${WEBPAKETE[@]}") ;;
+  # The format check: the formatter, and node to parse the browser's JavaScript.
+  format) PAKETE+=(clang-format nodejs) ;;
   test) PAKETE+=("${CHECKPAKETE[@]}" "${PAKETPAKETE[@]}" "${TESTPAKETE[@]}" "${WEBPAKETE[@]}") ;;
-  *) echo "usage: $0 [check|paket|web|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [check|paket|web|format|test]" >&2; exit 2 ;;
 esac
 # One query for all of them: it runs before every build, make check's included.
 declare -A da=()
