@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +18,30 @@ namespace testhilfe {
 
 // A fresh empty directory under the system's temporary directory, ending with "/".
 std::string NeuesVerzeichnis();
+
+// Sets an environment variable for its own lifetime and puts back what was there before (or
+// nothing), so that a fixture cannot leak its setting into the next test.
+class Umgebung {
+public:
+    Umgebung(const char* name, const char* wert) : name_(name) {
+        if (const char* alt = std::getenv(name))
+            alt_ = alt;
+        setenv(name, wert, 1);
+    }
+    ~Umgebung() {
+        if (alt_)
+            setenv(name_, alt_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
 // A fresh copy of the built data directory (build/bin), ending with "/".
 std::string KopiereDaten();
 void SchreibeDatei(const std::string& pfad, const std::string& inhalt);

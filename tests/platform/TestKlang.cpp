@@ -80,23 +80,10 @@ bool Geschlossen(const Klang& k) {
 
 class KlangTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* alt = std::getenv("SDL_AUDIODRIVER");
-        alterTreiber_ = alt ? alt : "";
-        hatteTreiber_ = alt != nullptr;
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir_ = testhilfe::NeuesVerzeichnis();
-    }
-    void TearDown() override {
-        if (hatteTreiber_) {
-            setenv("SDL_AUDIODRIVER", alterTreiber_.c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-        std::filesystem::remove_all(dir_);
-    }
-    std::string dir_, alterTreiber_;
-    bool hatteTreiber_ = false;
+    void SetUp() override { dir_ = testhilfe::NeuesVerzeichnis(); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    testhilfe::Umgebung treiber_{"SDL_AUDIODRIVER", "dummy"};
+    std::string dir_;
 };
 
 TEST_F(KlangTest, NothingStartsBeforeTheFirstFrameThenTheWaitingCuePlays) {

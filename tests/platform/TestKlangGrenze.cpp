@@ -137,27 +137,15 @@ const Fall Faelle[] = {
 
 class KlangGrenze : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* alt = std::getenv("SDL_AUDIODRIVER");
-        alterTreiber_ = alt ? alt : "";
-        hatteTreiber_ = alt != nullptr;
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir_ = testhilfe::NeuesVerzeichnis();
-    }
-    void TearDown() override {
-        if (hatteTreiber_)
-            setenv("SDL_AUDIODRIVER", alterTreiber_.c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { dir_ = testhilfe::NeuesVerzeichnis(); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Lege(const Fall& f) {
         const std::string pfad = dir_ + "Stein.WAV";
         SchreibeWelle(pfad, f.rate, f.kanaele, f.bits, f.datenBytes, f.dateiBytes);
         return pfad;
     }
-    std::string dir_, alterTreiber_;
-    bool hatteTreiber_ = false;
+    testhilfe::Umgebung treiber_{"SDL_AUDIODRIVER", "dummy"};
+    std::string dir_;
 };
 
 TEST_F(KlangGrenze, ZuGrosseWelleWirdAmKopfAbgewiesen) {
