@@ -134,6 +134,38 @@ void FuegeEin(HSListe& l, const HSEintrag& e) {
     l.HSDaten[platz] = e.datum;
 }
 
+bool Leerstelle(const std::string& name, std::int32_t punkte) {
+    return punkte == 0 && (name.empty() || name == "---");
+}
+
+// A multiset union by the rank rule: an entry of the shared list goes in as often as the
+// shared list holds it more often than the table does, so that every start and every save may
+// take the same list in again.
+void NimmGeteilteAuf(HSListe& l) {
+    if (l.Geteilt.empty())
+        return;
+    HSTabelle geteilt;
+    try {
+        LiesTabelle(geteilt.namen, geteilt.punkte, geteilt.daten, l.Geteilt);
+    } catch (const platform::Fehler&) {
+        return;
+    }
+    auto gleich = [](const std::string& n, std::int32_t p, const std::string& d,
+                     const HSEintrag& e) { return n == e.name && p == e.punkte && d == e.datum; };
+    for (int r = 1; r <= Plaetze; ++r) {
+        const HSEintrag e{geteilt.namen[r], geteilt.punkte[r], geteilt.daten[r]};
+        if (Leerstelle(e.name, e.punkte))
+            continue;
+        int dort = 0, hier = 0;
+        for (int k = 1; k <= r; ++k)
+            dort += gleich(geteilt.namen[k], geteilt.punkte[k], geteilt.daten[k], e);
+        for (int k = 1; k <= Plaetze; ++k)
+            hier += gleich(l.HSNamen[k], l.HSPunkte[k], l.HSDaten[k], e);
+        if (hier < dort)
+            FuegeEin(l, e);
+    }
+}
+
 }  // namespace
 
 void HSLaden(HSListe& l, const std::string& pfad) {
@@ -152,6 +184,7 @@ void HSLaden(HSListe& l, const std::string& pfad) {
                                platform::Cp1252ZuUtf8(pfad + l.Aufbewahrung) + " aufbewahrt.");
     }
     l.Basis = TabelleVon(l);
+    NimmGeteilteAuf(l);
 }
 
 void HSSpeichern(HSListe& l, const std::string& pfad) {
@@ -176,6 +209,7 @@ void HSSpeichern(HSListe& l, const std::string& pfad) {
         for (const HSEintrag& e : l.Offen)
             FuegeEin(l, e);
         l.Basis = aufPlatte;
+        NimmGeteilteAuf(l);
     }
     std::vector<std::string> zeilen;
     for (int r = 1; r <= Plaetze; ++r) {
@@ -234,10 +268,25 @@ void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblau
     // the next save, and the way to the high-score screen goes on.
     try {
         HSEintragen(l, pfad, punkte);
+        if (!l.Hinweis.empty()) {
+            ablauf.MeldeFehler(l.Hinweis);
+            l.Hinweis.clear();
+        }
     } catch (const platform::Fehler& f) {
         ablauf.MeldeFehler(f.what());
     }
     ablauf.ZeigeHSForm();
+}
+
+void HSTeile(HSListe& l, const std::string& geteilt, const std::string& eigenes) {
+    if (!platform::RegulaereDatei(geteilt + "hiscore.lst"))
+        return;
+    l.Geteilt = geteilt;
+    l.Hinweis = "Die gemeinsame Bestenliste " +
+                platform::Cp1252ZuUtf8(platform::LoeseAuf(geteilt + "hiscore.lst")) +
+                " darf nicht geschrieben werden. Ihr Eintrag steht in " +
+                platform::Cp1252ZuUtf8(eigenes + "HISCORE.LST") +
+                ", zusammen mit den Eintr\xC3\xA4gen der gemeinsamen Liste.";
 }
 
 std::string HeutigesDatum() {

@@ -41,6 +41,11 @@ struct HSListe {
     // The name under which the next save keeps the list file aside, beside it, because it
     // could not be read: set by the failed HSLaden that said so, used until a save succeeds.
     std::string Aufbewahrung;
+    // The directory of a shared list that this player cannot write and whose entries their own
+    // list takes in (HSLaden, HSSpeichern); empty when the list is the shared one itself.
+    std::string Geteilt;
+    // Said once, after the next entry is saved: where it went, when that is not the shared list.
+    std::string Hinweis;
 };
 
 // What HSPruefen needs of the screens.
@@ -54,8 +59,11 @@ public:
     virtual void MeldeFehler(const std::string& utf8) = 0;
 };
 
-// pfad: the list's directory. A list file that is there but cannot be read is named in the
-// error, with the name it will be kept under (HISCORE.LST.unlesbar-<date>-<time>).
+// pfad: the list's directory. Where Geteilt names a shared list, its entries join the table
+// read, each as often as the shared list holds it (so taking it in twice adds nothing), by
+// the rank rule; a shared list that cannot be read adds nothing. A list file that is there but
+// cannot be read is named in the error, with the name it will be kept under
+// (HISCORE.LST.unlesbar-<date>-<time>).
 void HSLaden(HSListe& l, const std::string& pfad);
 // Every write holds the file's writers' lock and reads the file again first: a file that
 // another game changed since this one last saw it keeps that game's entries, and one that
@@ -65,7 +73,11 @@ void HSSpeichern(HSListe& l, const std::string& pfad);
 // writes it back, as long as no other game has written the file meanwhile.
 void HSLeeren(HSListe& l, const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
+// After a saved entry, the Hinweis goes to the player once.
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
+// Sets Geteilt and the Hinweis for a player whose own list in eigenes stands in for the shared
+// one in geteilt, which they cannot write; does nothing where geteilt holds no list.
+void HSTeile(HSListe& l, const std::string& geteilt, const std::string& eigenes);
 // Today's date as the entry's text (Windows-1252): the short date of the user's locale for
 // dates, or day.month.year of two digits each where that is C, POSIX, unset or missing, or
 // where its short date has characters Windows-1252 cannot hold.

@@ -5,6 +5,7 @@
 #include "assets/Formulare.h"
 #include "platform/system/Ablage.h"
 #include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
 #include "screens/Hilfen.h"
 #include "screens/Umgebung.h"
 
@@ -41,8 +42,10 @@ void TTitelForm::FormCreate() {
     // A player's own list is laid down on their first start; beside the program a missing list
     // stays an error, as it always was.
     p_.titel.ListenPfad = platform::ListenVerzeichnis(p_.titel.Pfad);
-    if (p_.titel.ListenPfad != p_.titel.Pfad)
+    if (p_.titel.ListenPfad != p_.titel.Pfad) {
         LegeListeAn(p_.titel.ListenPfad);
+        highscore::HSTeile(p_.hs, p_.titel.Pfad, p_.titel.ListenPfad);
+    }
     highscore::HSLaden(p_.hs, p_.titel.ListenPfad);
     p_.titel.SteinsatzNr = 1;
 }
@@ -54,7 +57,12 @@ void TTitelForm::FormShow() {
 }
 
 void TTitelForm::Shape1MouseUp(platform::Maustaste, int, int) {
-    highscore::HSSpeichern(p_.hs, p_.titel.ListenPfad);
+    // A list that cannot be saved is reported, but never keeps the player from leaving.
+    try {
+        highscore::HSSpeichern(p_.hs, p_.titel.ListenPfad);
+    } catch (const platform::Fehler& f) {
+        p_.app.MeldeFehler(f.what());
+    }
     p_.app.Schliesse(*this);
 }
 

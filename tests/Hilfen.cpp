@@ -39,6 +39,13 @@ Aufraeumer& Kopien() {
     static Aufraeumer a;
     return a;
 }
+
+// A game whose list cannot stay beside it keeps one in the player's data directory: in tests
+// that is a directory of the test binary's own, never the home of whoever runs them.
+const bool datenGesetzt = [] {
+    setenv("XDG_DATA_HOME", NeuesVerzeichnis().c_str(), 1);
+    return true;
+}();
 }  // namespace
 
 std::string NeuesVerzeichnis() {

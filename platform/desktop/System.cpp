@@ -33,7 +33,7 @@ bool LegeAn(const std::string& verzeichnis) {
 }  // namespace
 
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
-    const bool beschreibbar = ::access(programmVerzeichnis.c_str(), W_OK) == 0;
+    const bool beschreibbar = ListeBeschreibbar(programmVerzeichnis + "HISCORE.LST");
     const std::string eigenes = WaehleListenVerzeichnis(
         programmVerzeichnis, beschreibbar, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (eigenes.empty() || eigenes == programmVerzeichnis || !LegeAn(eigenes))

@@ -3,6 +3,7 @@
 // Ablage.h). ListenVerzeichnis itself is the engine folder's.
 #include "platform/system/Ablage.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +42,28 @@ bool DateiVorhanden(const std::string& pfad) {
 
 bool RegulaereDatei(const std::string& pfad) {
     struct stat info {};
-    return ::stat(LoeseAuf(pfad).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    try {
+        return ::lstat(Verweisziel(LoeseAuf(pfad)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    } catch (const Fehler&) {
+        return false;
+    }
+}
+
+bool ListeBeschreibbar(const std::string& datei) {
+    std::string ziel;
+    try {
+        ziel = Verweisziel(LoeseAuf(datei));
+    } catch (const Fehler&) {
+        // Refused wherever it is used: it stays to say so.
+        return true;
+    }
+    struct stat info {};
+    if (::lstat(ziel.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+        return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) == 0;
+    const std::size_t schnitt = ziel.rfind('/');
+    const std::string verzeichnis =
+        schnitt == std::string::npos ? "." : ziel.substr(0, schnitt + 1);
+    return ::faccessat(AT_FDCWD, verzeichnis.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,

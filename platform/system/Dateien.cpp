@@ -81,6 +81,7 @@ Fehler DateiFehler(int nummer) {
         case EPERM:
         case EROFS:
         case EISDIR:
+        case ELOOP:  // a link put in place of a file after it was looked at
             return Fehler("Zugriff verweigert");
         default:
             return Fehler("E/A-Fehler " + std::to_string(nummer));
@@ -116,7 +117,49 @@ bool SchreibeAlles(int fd, const std::string& inhalt) {
     return true;
 }
 
+// A link in a directory that others may write into may have been put there by one of them,
+// aimed at a file of this user's: it is followed only where it belongs to this user or to the
+// directory's owner. This is the kernel's protected_symlinks rule for sticky directories,
+// held here for every shared one, sticky or not. The link is judged by a descriptor of its
+// own, so that a link swapped in after the check is not the one read.
+bool LiesVertrautenVerweis(const std::string& pfad, std::string& ziel) {
+    const int fd = ::open(pfad.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat verweis, verzeichnis;
+    bool vertraut = ::fstat(fd, &verweis) == 0 && S_ISLNK(verweis.st_mode) &&
+                    ::stat(Verzeichnisname(Teile(pfad).first).c_str(), &verzeichnis) == 0;
+    if (vertraut && (verzeichnis.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        vertraut = verweis.st_uid == ::geteuid() || verweis.st_uid == verzeichnis.st_uid;
+    }
+    ziel.assign(PATH_MAX, '\0');
+    const ssize_t n = vertraut ? ::readlinkat(fd, "", ziel.data(), ziel.size()) : -1;
+    ::close(fd);
+    if (n <= 0) {
+        return false;
+    }
+    ziel.resize(static_cast<std::size_t>(n));
+    return true;
+}
+
 }  // namespace
+
+std::string Verweisziel(const std::string& pfad) {
+    std::string weg = pfad;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat st;
+        if (::lstat(weg.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return weg;
+        }
+        std::string ziel;
+        if (!LiesVertrautenVerweis(weg, ziel)) {
+            throw Fehler("Zugriff verweigert");
+        }
+        weg = ziel[0] == '/' ? ziel : Teile(weg).first + ziel;
+    }
+    throw DateiFehler(ELOOP);
+}
 
 std::string ProgrammVerzeichnis() {
     std::string pfad(PATH_MAX, '\0');
@@ -166,8 +209,16 @@ std::vector<std::string> SucheEintraege(const std::string& verzeichnis, const st
 }
 
 int OeffneRegulaer(const std::string& datei) {
-    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string ziel;
+    try {
+        ziel = Verweisziel(datei);
+    } catch (const Fehler&) {
+        errno = EACCES;
+        return -1;
+    }
+    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes. The last step
+    // follows no link: the chain was judged link by link above.
+    const int fd = ::open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return -1;
     }
@@ -256,31 +307,13 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler) {
 
 namespace {
 
-// What a chain of symbolic links finally names; a dangling link gives its missing target.
-std::string FolgeVerweisen(std::string pfad) {
-    for (int schritt = 0; schritt < 40; ++schritt) {
-        struct stat st;
-        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            return pfad;
-        }
-        std::string ziel(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(pfad.c_str(), ziel.data(), ziel.size());
-        if (n <= 0) {
-            return pfad;
-        }
-        ziel.resize(static_cast<std::size_t>(n));
-        pfad = ziel[0] == '/' ? ziel : Teile(pfad).first + ziel;
-    }
-    throw DateiFehler(ELOOP);
-}
-
 // The file a write goes to: what the entry finally names, or the entry itself where that is
 // a pipe or a device, which holds no data to keep and must never be written into.
 std::string Schreibziel(const std::string& pfad) {
     const std::string eintrag = LoeseAuf(pfad);
-    const std::string ziel = FolgeVerweisen(eintrag);
+    const std::string ziel = Verweisziel(eintrag);
     struct stat st;
-    if (::stat(ziel.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    if (::lstat(ziel.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         return eintrag;
     }
     return ziel;
@@ -422,8 +455,10 @@ void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& 
         inhalt += "\r\n";
     }
 
+    // The name is the chain's end: a link found there now was put in since, and is replaced
+    // by the new file rather than followed.
     struct stat st;
-    const bool vorhanden = ::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool vorhanden = ::lstat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (!vorhanden && ::lstat(ziel.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         throw Fehler("Zugriff verweigert");
     }

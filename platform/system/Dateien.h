@@ -17,6 +17,13 @@ std::string ProgrammVerzeichnis();
 // several do), or the path unchanged when none does.
 std::string LoeseAuf(const std::string& pfad);
 
+// What a chain of symbolic links finally names (a dangling link: its missing target; no link:
+// the path itself). A link in a directory that others may write into (group- or
+// world-writable, sticky or not) is followed only where it belongs to this user or to the
+// directory's owner: one planted by another user raises "Zugriff verweigert". Every file the
+// game opens goes through this, the last step then opened without following links.
+std::string Verweisziel(const std::string& pfad);
+
 // Entries of an directory whose names match a pattern with "*" and "?", without regard
 // to case, every kind of entry included, in the order the directory gives them.
 std::vector<std::string> SucheEintraege(const std::string& verzeichnis, const std::string& muster);
@@ -25,7 +32,8 @@ std::vector<std::string> SucheEintraege(const std::string& verzeichnis, const st
 inline constexpr std::size_t MaxTextGroesse = 1024 * 1024;
 
 // Opens a data file for reading without ever waiting on it, and only a regular file: a pipe,
-// a device or a directory gives -1 with errno EACCES, as a file one may not read does.
+// a device, a directory or a planted link (see Verweisziel) gives -1 with errno EACCES, as a
+// file one may not read does.
 // Other failures give -1 with the errno of open. The descriptor is the caller's to close.
 int OeffneRegulaer(const std::string& datei);
 
@@ -51,7 +59,8 @@ enum class Schreibschritt { Oeffnen, Schreiben, Flush, Umbenennen };
 void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 
 // Writes lines ending in CR LF into the file the name finally names (symbolic links
-// followed) and keeps what the file is: its owner, group, mode and links. Where it can, it
+// followed as Verweisziel allows; a planted one refuses the write before anything is
+// touched) and keeps what the file is: its owner, group, mode and links. Where it can, it
 // replaces the file atomically: a temporary file beside it, flushed to disk, renamed over
 // it, the directory flushed after. Where a rename would change the file's owner or group,
 // break a hard link, or the directory takes no new file, the content is written into the

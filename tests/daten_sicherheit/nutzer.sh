@@ -76,21 +76,108 @@ beende eins
     scheitere "target is $(kennung "$ARBEIT/zuhause/meine.lst")"
 echo "linked list: the target has the entry, the link is a link"
 
-# --- Where the file itself may not be written, the save is still refused.
+# A list with one entry above nine empty places.
+mit_eintrag() {
+    printf '%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3"
+    for _ in 1 2 3 4 5 6 7 8 9; do printf -- '---\r\n0\r\n00.00.00\r\n'; done
+}
+
+# A data directory for the player's own lists: theirs alone, as their home would be.
+eigenes() {
+    mkdir -p "$ARBEIT/$1"
+    chown "$2:$2" "$ARBEIT/$1"
+    chmod 700 "$ARBEIT/$1"
+}
+
+# --- The directory is writable (1777), the list in it is the other player's (644): the entry
+# goes to the player's own list, which takes in the shared one's entries; the shared list stays
+# as it was, and quitting works.
 daten gesperrt
 d="$ARBEIT/gesperrt"
-printf '%s' "$LEER" >"$d/HISCORE.LST"
-chmod 777 "$d"
+mit_eintrag ANDERER 700 01.02.26 >"$d/HISCORE.LST"
+chown 61002:61002 "$d/HISCORE.LST"
+chmod 1777 "$d"
 chmod 644 "$d/HISCORE.LST"
-starte eins "$d" "${ERSTER[@]}" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+vorher=$(sha256sum <"$d/HISCORE.LST")
+eigenes xdg1 61001
+starte eins "$d" "${ERSTER[@]}" env XDG_DATA_HOME="$ARBEIT/xdg1" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ohne_fehler eins
+sende eins "spiel 1"
+sende eins "punkte 300"
+sende eins "ende"
+sende eins "ok"
+case "$ANTWORT" in
+    *"fehler Die gemeinsame Bestenliste $d/HISCORE.LST darf nicht geschrieben werden. Ihr Eintrag steht in $ARBEIT/xdg1/mahjong/HISCORE.LST"*) ;;
+    *) scheitere "unwritable list: $ANTWORT" ;;
+esac
+sende eins "schliesse"
+sende eins "spiel 1"
+sende eins "punkte 200"
+sende eins "ende"
+sende eins "ok"
+ohne_fehler eins
+sende eins "schliesse"
+beende eins
+[ "$(punkte "$ARBEIT/xdg1/mahjong/HISCORE.LST" | head -n 3 | tr '\n' ' ')" = "700 300 200 " ] ||
+    scheitere "own list: $(punkte "$ARBEIT/xdg1/mahjong/HISCORE.LST" | tr '\n' ' ')"
+[ "$(sha256sum <"$d/HISCORE.LST")" = "$vorher" ] || scheitere "the shared list changed"
+echo "list file not writable: the entry in the player's own list, the shared list untouched"
+
+# --- The same where no own list can be made either: every save is refused, and "Beenden"
+# still ends the game.
+starte eins "$d" "${ERSTER[@]}" env XDG_DATA_HOME=/proc/keines HOME=/proc/keines SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 sende eins "spiel 1"
 sende eins "punkte 100"
 sende eins "ende"
 sende eins "ok"
 case "$ANTWORT" in *"fehler Zugriff verweigert"*) ;; *) scheitere "read-only list: $ANTWORT" ;; esac
-[ "$(cat "$d/HISCORE.LST")" = "$LEER" ] || scheitere "read-only list changed"
-kill -9 "${PID[eins]}"
-wait "${PID[eins]}" 2>/dev/null || true
-unset "PID[eins]"
-echo "read-only list: refused"
+sende eins "schliesse"
+sende eins "beenden"
+case "$ANTWORT" in *"fehler Zugriff verweigert"*beendet*) ;; *) scheitere "no quit: $ANTWORT" ;; esac
+warte eins
+[ "$(sha256sum <"$d/HISCORE.LST")" = "$vorher" ] || scheitere "read-only list changed"
+echo "no list writable at all: refused, and Beenden quits"
+
+# --- A link in a shared directory, aimed at a file of the player's: followed only where the
+# player or the directory's owner made it. Made by the other player: refused, the file
+# untouched.
+mkdir -p "$ARBEIT/heim1"
+printf 'Liebes Tagebuch,\nheute nichts.\n' >"$ARBEIT/heim1/tagebuch.txt"
+mit_eintrag EIGENER 900 03.04.26 >"$ARBEIT/heim1/meine.lst"
+chown -R 61001:61001 "$ARBEIT/heim1"
+chmod 600 "$ARBEIT/heim1/tagebuch.txt" "$ARBEIT/heim1/meine.lst"
+for fall in "2775 61002 tagebuch.txt verweigert" "1777 61002 tagebuch.txt verweigert" \
+    "2775 61001 meine.lst gefolgt"; do
+    read -r modus pflanzer ziel erwartet <<<"$fall"
+    daten "verweis$modus$pflanzer"
+    d="$ARBEIT/verweis$modus$pflanzer"
+    chown root:"$GRUPPE" "$d"
+    chmod "$modus" "$d"
+    setpriv --reuid "$pflanzer" --regid "$pflanzer" --groups "$GRUPPE" \
+        ln -s "$ARBEIT/heim1/$ziel" "$d/HISCORE.LST"
+    vorher=$(sha256sum <"$ARBEIT/heim1/$ziel")
+    eigenes "xdg$modus$pflanzer" 61001
+    starte eins "$d" "${ERSTER[@]}" env XDG_DATA_HOME="$ARBEIT/xdg$modus$pflanzer" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    if [ "$erwartet" = verweigert ]; then
+        case "$ANTWORT" in *"fehler Zugriff verweigert"*) ;; *) scheitere "$fall: read $ANTWORT" ;; esac
+        sende eins "spiel 1"
+        sende eins "punkte 100"
+        sende eins "ende"
+        sende eins "ok"
+        case "$ANTWORT" in *"fehler Zugriff verweigert"*) ;; *) scheitere "$fall: $ANTWORT" ;; esac
+        sende eins "schliesse"
+        sende eins "beenden"
+        case "$ANTWORT" in *beendet*) ;; *) scheitere "$fall: no quit: $ANTWORT" ;; esac
+        warte eins
+        [ "$(sha256sum <"$ARBEIT/heim1/$ziel")" = "$vorher" ] || scheitere "$fall: the file changed"
+    else
+        ohne_fehler eins
+        spiele eins 500
+        beende eins
+        [ "$(punkte "$ARBEIT/heim1/$ziel" | head -n 2 | tr '\n' ' ')" = "900 500 " ] ||
+            scheitere "$fall: $(punkte "$ARBEIT/heim1/$ziel" | tr '\n' ' ')"
+    fi
+    [ -L "$d/HISCORE.LST" ] || scheitere "$fall: the link is gone"
+    echo "link in a $modus directory made by $pflanzer: $erwartet"
+done
 echo "OK"

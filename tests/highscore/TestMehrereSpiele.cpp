@@ -126,3 +126,65 @@ TEST(MehrereSpiele, ZuruecksetzenUnterDerSperre) {
         EXPECT_EQ(NamenInDerDatei(pfad), std::vector<std::string>{"BERT:300"});
     }
 }
+
+// A player who cannot write the shared list keeps their own, which takes in the shared one's
+// entries: each as often as the shared list holds it, however often it is taken in, and the
+// player hears once where their entries went.
+TEST(MehrereSpiele, EigeneListeNimmtDieGeteilteAuf) {
+    const std::string geteilt = testhilfe::NeuesVerzeichnis();
+    const std::string eigenes = testhilfe::NeuesVerzeichnis();
+    // Two equal entries are two games, not one game seen twice.
+    testhilfe::SchreibeDatei(geteilt + "HISCORE.LST",
+                             "GAST\r\n800\r\n01.01.26\r\nGAST\r\n800\r\n01.01.26\r\n"
+                             "ALT\r\n100\r\n02.01.26\r\n" +
+                                 Leer().substr(3 * 18));
+    testhilfe::SchreibeDatei(
+        eigenes + "HISCORE.LST",
+        "GAST\r\n800\r\n01.01.26\r\nICH\r\n500\r\n03.01.26\r\n" + Leer().substr(2 * 18));
+    const std::string geteilteDatei = testhilfe::LiesDatei(geteilt + "HISCORE.LST");
+
+    std::vector<std::string> meldungen;
+    struct Ablauf : highscore::HSAblauf {
+        std::vector<std::string>& meldungen;
+        explicit Ablauf(std::vector<std::string>& m) : meldungen(m) {}
+        void ZeigeTitel() override {}
+        void ZeigeEingabeModal() override {}
+        void ZeigeHSForm() override {}
+        void MeldeFehler(const std::string& utf8) override { meldungen.push_back(utf8); }
+    } ablauf(meldungen);
+
+    HSListe l;
+    l.SpielerName = "NEU";
+    highscore::HSTeile(l, geteilt, eigenes);
+    highscore::HSLaden(l, eigenes);
+    const std::vector<std::string> soll = {"GAST:800", "GAST:800", "ICH:500", "ALT:100"};
+    auto namen = [&] {
+        std::vector<std::string> n;
+        for (int r = 1; r <= 10; ++r)
+            if (l.HSNamen[r] != "---")
+                n.push_back(l.HSNamen[r] + ":" + std::to_string(l.HSPunkte[r]));
+        return n;
+    };
+    EXPECT_EQ(namen(), soll);
+    highscore::HSLaden(l, eigenes);
+    EXPECT_EQ(namen(), soll);
+
+    highscore::HSPruefen(l, eigenes, 300, ablauf);
+    highscore::HSPruefen(l, eigenes, 200, ablauf);
+    const std::vector<std::string> danach = {"GAST:800", "GAST:800", "ICH:500",
+                                             "NEU:300",  "NEU:200",  "ALT:100"};
+    EXPECT_EQ(NamenInDerDatei(eigenes), danach);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Die gemeinsame Bestenliste " + geteilt +
+                                "HISCORE.LST darf nicht geschrieben werden. Ihr Eintrag steht in " +
+                                eigenes +
+                                "HISCORE.LST, zusammen mit den Eintr\xC3\xA4gen der gemeinsamen "
+                                "Liste.");
+    EXPECT_EQ(testhilfe::LiesDatei(geteilt + "HISCORE.LST"), geteilteDatei);
+
+    // Where there is no shared list, nothing is said.
+    HSListe allein;
+    highscore::HSTeile(allein, testhilfe::NeuesVerzeichnis(), eigenes);
+    EXPECT_TRUE(allein.Geteilt.empty());
+    EXPECT_TRUE(allein.Hinweis.empty());
+}

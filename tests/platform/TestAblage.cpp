@@ -100,6 +100,38 @@ TEST(Ablage, ReinesLesenDesVerzeichnisses) {
     ::chmod(programm.c_str(), 0755);
 }
 
+// The list stays beside the program where the player can keep it there: a list of another's
+// that they may not write sends them to their own (what root may not write, no mode says, so
+// that case runs as an ordinary user only).
+TEST(Ablage, ListeBeschreibbarNachDerDateiNichtNurDemVerzeichnis) {
+    struct Eintrag {
+        const char* name;
+        void (*lege)(const std::string& dir);
+        bool beschreibbar;
+    };
+    const Eintrag faelle[] = {
+        {"missing, directory writable", [](const std::string&) {}, true},
+        {"own file", [](const std::string& d) { testhilfe::SchreibeDatei(d + "HISCORE.LST", ""); },
+         true},
+        {"a directory in its place",
+         [](const std::string& d) { fs::create_directory(d + "HISCORE.LST"); }, false},
+        {"a pipe in its place",
+         [](const std::string& d) { ::mkfifo((d + "HISCORE.LST").c_str(), 0644); }, true},
+        {"read-only file",
+         [](const std::string& d) {
+             testhilfe::SchreibeDatei(d + "hiscore.lst", "");
+             ::chmod((d + "hiscore.lst").c_str(), 0444);
+         },
+         geteuid() == 0},
+    };
+    for (const Eintrag& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string dir = testhilfe::NeuesVerzeichnis();
+        f.lege(dir);
+        EXPECT_EQ(platform::ListeBeschreibbar(dir + "HISCORE.LST"), f.beschreibbar);
+    }
+}
+
 TEST(Ablage, DateiVorhandenOhneRuecksichtAufGrossschreibung) {
     const std::string dir = testhilfe::NeuesVerzeichnis();
     EXPECT_FALSE(platform::DateiVorhanden(dir + "hiscore.lst"));

@@ -150,6 +150,80 @@ TEST_F(Identitaet, VerweisInsLeereLegtDasZielAn) {
     EXPECT_EQ(testhilfe::LiesDatei(woanders + "neu.lst"), "a\r\n");
 }
 
+// Who may have put a link into a directory decides whether it is followed: one made by someone
+// else in a directory others may write into could aim at any file of this user's.
+struct VerweisFall {
+    const char* name;
+    mode_t verzeichnisModus;
+    bool verzeichnisGehoertMir;  // else another user's
+    bool verweisGehoertMir;      // else a third user's, or the directory owner's (below)
+    bool verweisDesVerzeichnisbesitzers;
+    bool gefolgt;
+};
+
+TEST_F(Identitaet, VerweisInFremdBeschreibbaremVerzeichnisNurVomSpielerOderBesitzer) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    constexpr uid_t Besitzer = 61011, Dritter = 61012;
+    const VerweisFall faelle[] = {
+        {"private directory, anyone's link", 0755, false, false, false, true},
+        {"group-writable, a third user's link", 02775, false, false, false, false},
+        {"world-writable sticky, a third user's link", 01777, false, false, false, false},
+        {"world-writable, not sticky, a third user's link", 0777, false, false, false, false},
+        {"group-writable, the player's own link", 02775, false, true, false, true},
+        {"world-writable sticky, the directory owner's link", 01777, false, false, true, true},
+    };
+    for (const VerweisFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string geteilt = testhilfe::NeuesVerzeichnis();
+        const std::string privat = testhilfe::NeuesVerzeichnis();
+        const std::string inhalt = "Tagebuch\nnur f\xC3\xBCr mich\n";
+        testhilfe::SchreibeDatei(privat + "tagebuch.txt", inhalt);
+        chmod((privat + "tagebuch.txt").c_str(), 0600);
+        fs::create_symlink(privat + "tagebuch.txt", geteilt + "HISCORE.LST");
+        ASSERT_EQ(chown(geteilt.c_str(), f.verzeichnisGehoertMir ? geteuid() : Besitzer, 100), 0);
+        ASSERT_EQ(chmod(geteilt.c_str(), f.verzeichnisModus), 0);
+        const uid_t verweisBesitzer = f.verweisGehoertMir                ? geteuid()
+                                      : f.verweisDesVerzeichnisbesitzers ? Besitzer
+                                                                         : Dritter;
+        ASSERT_EQ(lchown((geteilt + "HISCORE.LST").c_str(), verweisBesitzer, 100), 0);
+
+        if (f.gefolgt) {
+            EXPECT_EQ(platform::Verweisziel(geteilt + "HISCORE.LST"), privat + "tagebuch.txt");
+            platform::TextLeser leser(geteilt + "hiscore.lst");
+            EXPECT_EQ(leser.LiesZeile(), "Tagebuch");
+            continue;
+        }
+        EXPECT_EQ(Meldung([&] { platform::Verweisziel(geteilt + "HISCORE.LST"); }),
+                  "Zugriff verweigert");
+        EXPECT_EQ(Meldung([&] { platform::TextLeser l(geteilt + "hiscore.lst"); }),
+                  "Zugriff verweigert");
+        EXPECT_EQ(Meldung([&] { platform::Schreibsperre s(geteilt + "HISCORE.LST"); }),
+                  "Zugriff verweigert");
+        EXPECT_EQ(Meldung([&] { platform::SchreibeTextDatei(geteilt + "HISCORE.LST", {"x"}); }),
+                  "Zugriff verweigert");
+        EXPECT_EQ(testhilfe::LiesDatei(privat + "tagebuch.txt"), inhalt);
+        EXPECT_EQ(Eintraege(geteilt), std::set<std::string>{"HISCORE.LST"});
+        EXPECT_TRUE(fs::is_symlink(geteilt + "HISCORE.LST"));
+    }
+}
+
+// A chain is judged link by link: a trusted link leading on to a planted one is refused too.
+TEST_F(Identitaet, VerweiskettePrueftJedesGlied) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    const std::string geteilt = testhilfe::NeuesVerzeichnis();
+    const std::string privat = testhilfe::NeuesVerzeichnis();
+    testhilfe::SchreibeDatei(privat + "tagebuch.txt", "geheim\n");
+    fs::create_symlink(privat + "tagebuch.txt", geteilt + "zwischen");
+    ASSERT_EQ(lchown((geteilt + "zwischen").c_str(), 61012, 100), 0);
+    ASSERT_EQ(chmod(geteilt.c_str(), 01777), 0);
+    fs::create_symlink(geteilt + "zwischen", dir + "HISCORE.LST");
+    EXPECT_EQ(Meldung([&] { platform::SchreibeTextDatei(dir + "HISCORE.LST", {"x"}); }),
+              "Zugriff verweigert");
+    EXPECT_EQ(testhilfe::LiesDatei(privat + "tagebuch.txt"), "geheim\n");
+}
+
 TEST_F(Identitaet, HarterLinkBleibtVerbunden) {
     testhilfe::SchreibeDatei(dir + "HISCORE.LST", "alt alt alt\r\n");
     fs::create_hard_link(dir + "HISCORE.LST", dir + "kopie.lst");

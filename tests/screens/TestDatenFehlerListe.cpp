@@ -196,7 +196,8 @@ TEST_P(Schreibfehler, BeimNeuenEintragBleibtDieAlteDateiUndDerEintragWirdBeimBee
     EXPECT_EQ(danach.rfind("ANNA\r\n900\r\n01.01.01\r\nTEST\r\n100\r\n", 0), 0u) << danach;
 }
 
-TEST_P(Schreibfehler, BeimBeendenBleibtDieAlteDateiUndDasProgrammLaeuft) {
+// "Beenden" always ends the game: a save that fails there is reported, and the old file stays.
+TEST_P(Schreibfehler, BeimBeendenBleibtDieAlteDateiUndDasProgrammEndet) {
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
     Starte();
     backend.LeereProtokolle();
@@ -204,19 +205,10 @@ TEST_P(Schreibfehler, BeimBeendenBleibtDieAlteDateiUndDasProgrammLaeuft) {
     KlickeAuf(assets::titel::Shape1);  // quit
     platform::SetzeSchreibFehler(nullptr);
 
-    EXPECT_FALSE(backend.Beendet());
+    EXPECT_TRUE(backend.Beendet());
     EXPECT_EQ(backend.Fehlermeldungen(), Texte{eaFehler});
-    EXPECT_EQ(Vorne(), "TitelForm");
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
     PruefeVerzeichnis();
-
-    // Still usable; and the next quit writes the table, over whatever the file holds now.
-    ZeigeListe();
-    EXPECT_EQ(Vorne(), "HSForm");
-    SchliesseListe();
-    testhilfe::SchreibeDatei(pfad + "HISCORE.LST", "x");
-    Verlasse();
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schritte, Schreibfehler,

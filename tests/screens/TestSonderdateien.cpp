@@ -103,6 +103,16 @@ TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
     const Fall& f = GetParam();
     Lege(pfad + f.datei, f.art);
     Starte();
+    if (f.art == Art::Ordner && std::string(f.datei) == "HISCORE.LST") {
+        // No list can be kept in a directory's place: the player's own list stands in, and
+        // nothing needs saying.
+        EXPECT_TRUE(backend.Fehlermeldungen().empty());
+        EXPECT_NE(programm->titel.ListenPfad, pfad);
+        Klicke(8 + 100, 400 + 30);  // quit
+        EXPECT_TRUE(backend.Beendet());
+        EXPECT_TRUE(fs::is_directory(pfad + f.datei));
+        return;
+    }
     if (f.weg != Weg::Start) {
         EXPECT_TRUE(backend.Fehlermeldungen().empty());
         switch (f.weg) {
@@ -152,15 +162,7 @@ TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
     EXPECT_EQ(Vorne(), "TitelForm");
     backend.LeereProtokolle();
     Klicke(8 + 100, 400 + 30);  // quit
-    if (f.art == Art::Ordner && std::string(f.datei) == "HISCORE.LST") {
-        // No list can be written into a directory: the save is refused and the game stays,
-        // until the window is closed.
-        EXPECT_EQ(backend.Fehlermeldungen(), std::vector<std::string>{"Zugriff verweigert"});
-        EXPECT_FALSE(backend.Beendet());
-        backend.SchliesseFenster();
-    } else {
-        EXPECT_TRUE(backend.Fehlermeldungen().empty());
-    }
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
     EXPECT_TRUE(backend.Beendet());
 }
 

@@ -66,19 +66,6 @@ TEST_F(Sitzung, BeendenSchreibtDieListeUndEndetDasProgramm) {
     EXPECT_FALSE(std::filesystem::exists(pfad + "HISCORE.LST"));
 }
 
-TEST_F(Sitzung, EinFehlgeschlagenesSpeichernBeendetNichtUndDerNaechsteVersuchGelingt) {
-    Starte();
-    platform::SetzeSchreibFehler(
-        [](platform::Schreibschritt s) { return s == platform::Schreibschritt::Schreiben; });
-    KlickeAuf(assets::titel::Shape1);
-    platform::SetzeSchreibFehler({});
-    EXPECT_FALSE(backend.Beendet());
-    ASSERT_EQ(backend.Fehlermeldungen().size(), 1u);
-    EXPECT_EQ(Vorne(), "TitelForm");
-    KlickeAuf(assets::titel::Shape1);
-    EXPECT_TRUE(backend.Beendet());
-}
-
 TEST_F(Sitzung, FehlendesTitelbildMeldetUndLaesstHotspotsArbeiten) {
     std::filesystem::remove(pfad + "titelbild.bmp");
     Starte();
