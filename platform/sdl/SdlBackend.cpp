@@ -16,6 +16,7 @@
 #include "platform/sdl/Klang.h"
 #include "platform/sdl/Prozess.h"
 #include "platform/sdl/SdlFenster.h"
+#include "platform/sdl/StreifenPraesentierer.h"
 #include "platform/sdl/TexturPraesentierer.h"
 
 #ifdef MAHJONG_STARTZEIT
@@ -26,12 +27,14 @@ namespace platform {
 
 namespace {
 
-// The way of showing the frame that the window allows, the window shown to suit it: its own
-// surface where the system has one (X11, on a black ground the server paints where it can);
-// otherwise (Wayland) a renderer with a texture of the frame.
+// The way of showing the frame that the window allows, the window shown to suit it: on X11,
+// on a black ground the server paints where it can, strips of memory shared with the server,
+// else the window's own surface; otherwise (Wayland) a renderer with a texture of the frame.
 std::unique_ptr<Praesentierer> WaehlePraesentierer(SdlFenster& fenster) {
     if (ZeigeMitSchwarzemGrund(fenster.Sdl())) {
         fenster.Zeige(true);
+        if (auto streifen = ErzeugeStreifenPraesentierer(fenster.Sdl(), fenster.Wunsch()))
+            return streifen;
         return ErzeugeFlaechenPraesentierer(fenster.Sdl(), fenster.Wunsch(), true);
     }
     fenster.Zeige(false);

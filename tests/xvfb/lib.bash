@@ -18,7 +18,10 @@ cp -r "$BIN"/. "$ARBEIT/spiel/"
 # A display number of our own, chosen by the server itself, so parallel runs never meet; it
 # writes the number once it accepts clients. It never resets: a script that starts the game
 # again right after it ended would otherwise meet the server mid-reset.
-Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset 3>"$ARBEIT/display" >/dev/null 2>&1 &
+# XVFB_ZUSATZ: further options of the server, e.g. "-extension MIT-SHM" for one that shares
+# no memory with its clients, as a display over the network.
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" >/dev/null 2>&1 &
 XPID=$!
 for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
 DISPLAY_NR=$(head -n 1 "$ARBEIT/display")

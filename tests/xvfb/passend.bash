@@ -112,7 +112,8 @@ neuer_schirm() {  # neuer_schirm <WxH>: the game ended, a fresh Xvfb of that siz
     kill "$XPID"
     wait "$XPID" 2>/dev/null || true
     : >"$ARBEIT/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$ARBEIT/display" \
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" \
         >/dev/null 2>&1 &
     XPID=$!
     for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
