@@ -67,15 +67,6 @@ for weg in wm term; do
     schliesse $weg "the name entry"
 done
 
-warte_auf_fehlerbox() {  # a second window carries the game's name within 5 s: the error box
-    local n
-    for n in $(seq 50); do
-        [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && return 0
-        sleep 0.1
-    done
-    fehler "no error box"
-}
-
 # An error box: the name entry's picture is missing, T on the title reports it.
 mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
 for weg in wm term; do
