@@ -75,8 +75,7 @@ druecke "$qx1" "$qy1"
 druecke "$qx2" "$qy2"
 anfang=$(date +%s%N)
 warte_auf_fehlerbox
-box=$(xwininfo -root -tree | awk '/"Mahjong"/ { print $1 }' | grep -vx "$(printf '0x%x' "$spiel")" |
-    head -n 1)
+box=$(fehlerbox_fenster "$spiel")
 [ -n "$box" ] || fehler "the error box has no window of its own"
 xdotool windowmove "$box" 1010 750
 # The restarted animation lasts 1.2 s from the press: shots until then, at least three.

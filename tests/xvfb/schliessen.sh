@@ -81,9 +81,11 @@ done
 (cd "$ARBEIT" && exec "$D/mahjong" --skalierung="$SKALIERUNG" 2>"$ARBEIT/fehler") &
 SPID=$!
 warte_auf_datei titel "$D/titelbild.bmp"
+spiel=$(spielfenster)
 xdotool key "$TITEL_EINGABE_TASTE"
 warte_auf_fehlerbox
-box=$(xdotool search --name '^Mahjong$' | tail -n 1)
+box=$(fehlerbox_fenster "$spiel")
+[ -n "$box" ] || fehler "the error box has no window of its own"
 xdotool windowactivate --sync "$box" key Return  # its one button, OK
 sleep 0.8
 [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" = 1 ] || fehler "the error box did not go"
