@@ -78,6 +78,8 @@ warte_auf_fehlerbox
 box=$(fehlerbox_fenster "$spiel")
 [ -n "$box" ] || fehler "the error box has no window of its own"
 xdotool windowmove "$box" 1010 750
+sleep 0.05  # the board repainted where the box stood
+bereit=$((($(date +%s%N) - anfang) / 1000000))
 # The restarted animation lasts 1.2 s from the press: shots until then, at least three.
 n=0
 while :; do
@@ -89,8 +91,9 @@ while :; do
 done
 [ "$(fenster_namens_mahjong)" -ge 2 ] || fehler "the error box went by itself"
 verschieden=$(for i in $(seq "$n"); do cksum <"$ARBEIT/hinten$i.ppm"; done | sort -u | wc -l)
-echo "behind the box: $verschieden different screens in $n shots"
-[ "$verschieden" -ge 2 ] || fehler "the board stood still behind the error box ($n shots)"
+echo "behind the box: $verschieden different screens in $n shots from $bereit ms after the press"
+[ "$verschieden" -ge 2 ] ||
+    fehler "the board stood still behind the error box ($n shots from $bereit ms after the press)"
 kill -0 "$SPID" || fehler "the game ended with the box up"
 kill -TERM "$SPID"
 warte_ende
