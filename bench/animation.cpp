@@ -59,7 +59,7 @@ public:
             BeimBild();
     }
     // An error box would wait for a player who is not there.
-    void ZeigeFehler(const std::string& textUtf8) override {
+    void ZeigeFehler(const std::string& textUtf8, const platform::HinterDerBox&) override {
         std::fprintf(stderr, "bench_animation: %s\n", textUtf8.c_str());
         fehler_ = textUtf8;
     }

@@ -207,6 +207,9 @@ void Registriere() {
         for (const Artname& a : Arten) {
             if (a.art == Art::Zufallsgeraet || (a.art == Art::Riesig && !d.text))
                 continue;
+            // A directory in the list's place is no error: the player's own list stands in.
+            if (a.art == Art::Ordner && std::string(d.name) == "HISCORE.LST")
+                continue;
             std::string name = std::string("BM_Programm_") + d.name + "_" + a.name;
             for (char& c : name)
                 if (c == '.')
@@ -233,11 +236,19 @@ void Registriere() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A list that cannot stay beside the copied program goes to a data directory of this run's,
+    // never into the home of whoever measures.
+    std::string daten =
+        (std::filesystem::temp_directory_path() / "mahjong-bench-daten-XXXXXX").string();
+    if (!mkdtemp(daten.data()))
+        return 1;
+    setenv("XDG_DATA_HOME", daten.c_str(), 1);
     Registriere();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    messhilfe::LoescheVerzeichnis(daten + "/");
     return 0;
 }

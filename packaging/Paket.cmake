@@ -46,9 +46,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORLAGE}
              ${CMAKE_SOURCE_DIR}/packaging/Metainfo.cmake)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${PAKET}/changelog @ONLY)
 
-install(TARGETS mahjong RUNTIME DESTINATION ${MAHJONG_PROGRAMMVERZEICHNIS})
+# The game and, beside it where the game looks for it, the program of its error box.
+install(TARGETS mahjong mahjong-fehlerbox RUNTIME DESTINATION ${MAHJONG_PROGRAMMVERZEICHNIS})
 # Debian's hardening: the global offset table read-only from the start.
 target_link_options(mahjong PRIVATE -Wl,-z,relro -Wl,-z,now)
+target_link_options(mahjong-fehlerbox PRIVATE -Wl,-z,relro -Wl,-z,now)
 # The data files the build drew beside the program; not a player's HISCORE.LST: each player
 # gets a list of their own in their data directory.
 install(DIRECTORY ${BIN}/ DESTINATION ${MAHJONG_DATENVERZEICHNIS}

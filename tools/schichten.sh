@@ -16,6 +16,7 @@ declare -A ERLAUBT=(
   [platform/desktop]="platform/desktop platform/bild platform/system"
   [platform/oberflaeche]="platform/oberflaeche platform/bild platform/system"
   [platform/sdl]="platform/sdl $P"
+  [platform/sdl/fehlerbox]="platform/sdl/fehlerbox platform/sdl/Fehlerbox.h"
   [platform/headless]="platform/headless $P"
   [platform/web]="platform/web $P"
   [assets]="assets platform/bild/Rechteck.h"

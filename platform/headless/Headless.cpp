@@ -100,14 +100,52 @@ void Headless::Praesentiere(const Bild& bild) {
     bild_ = bild;
 }
 
-void Headless::ZeigeFehler(const std::string& textUtf8) {
-    std::lock_guard lock(mutex_);
+void Headless::ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) {
+    std::unique_lock lock(mutex_);
     fehler_.push_back(textUtf8);
+    if (!boxenBleibenOffen_ || !laeuft_)
+        return;
+    boxOffen_ = true;
+    auto bisDahinter = [&] {
+        lock.unlock();
+        const std::int64_t frist = dahinter ? dahinter() : -1;
+        lock.lock();
+        return frist;
+    };
+    std::int64_t frist = bisDahinter();
+    const auto schliessen = [this] {
+        return std::any_of(warteschlange_.begin(), warteschlange_.end(),
+                           [](const Ereignis& e) { return e.art == Ereignis::Art::Beenden; });
+    };
+    // As WarteAufEreignis, but input stays queued: the box takes the time instead.
+    while (boxOffen_ && !abschalten_ && !schliessen()) {
+        if (!auftraege_.empty()) {
+            std::function<void()> auftrag = std::move(auftraege_.front());
+            auftraege_.pop_front();
+            lock.unlock();
+            auftrag();
+            lock.lock();
+            frist = bisDahinter();
+            continue;
+        }
+        if (frist >= 0 && frist <= ziel_) {
+            jetzt_ = std::max(jetzt_, frist);
+            frist = bisDahinter();
+            continue;
+        }
+        jetzt_ = std::max(jetzt_, ziel_);
+        ruhig_ = true;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return !ruhig_ || abschalten_ || !boxOffen_; });
+    }
+    boxOffen_ = false;
 }
 
 void Headless::VerwirfEingaben() {
     std::lock_guard lock(mutex_);
-    warteschlange_.clear();
+    // The window's close request is no input: it still ends the program.
+    std::erase_if(warteschlange_,
+                  [](const Ereignis& e) { return e.art != Ereignis::Art::Beenden; });
 }
 
 void Headless::SpieleWav(const std::string& pfad) {
@@ -169,7 +207,8 @@ void Headless::Starte(std::function<void()> programm) {
 void Headless::WarteBisRuhig(std::unique_lock<std::mutex>& lock) {
     if (laeuft_) {
         cv_.wait(lock, [this] {
-            return beendet_ || (ruhig_ && warteschlange_.empty() && auftraege_.empty());
+            return beendet_ ||
+                   (ruhig_ && (warteschlange_.empty() || boxOffen_) && auftraege_.empty());
         });
     }
     if (ausnahme_) {
@@ -219,6 +258,27 @@ void Headless::TasteHoch(int code) {
     e.art = Ereignis::Art::TasteHoch;
     e.tastenCode = code;
     Schiebe(e);
+}
+
+void Headless::LasseFehlerboxenOffen(bool offen) {
+    std::lock_guard lock(mutex_);
+    boxenBleibenOffen_ = offen;
+}
+
+bool Headless::FehlerboxOffen() {
+    std::lock_guard lock(mutex_);
+    return boxOffen_;
+}
+
+void Headless::SchliesseFehlerbox() {
+    PruefeTestfaden();
+    std::unique_lock lock(mutex_);
+    if (!boxOffen_)
+        return;
+    boxOffen_ = false;
+    ruhig_ = false;
+    cv_.notify_all();
+    WarteBisRuhig(lock);
 }
 
 void Headless::SchliesseFenster() {

@@ -26,7 +26,8 @@ public:
     std::int64_t JetztMs() override;
     bool WarteAufEreignis(Ereignis& ereignis, std::int64_t bisMs) override;
     void Praesentiere(const Bild& bild) override;
-    void ZeigeFehler(const std::string& textUtf8) override;
+    // Records the text; the box is dismissed at once unless the test keeps boxes open.
+    void ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) override;
     void VerwirfEingaben() override;
     void SpieleWav(const std::string& pfad) override;
     // Called by the program's thread inside a handler: the handler takes ms of virtual time,
@@ -41,7 +42,13 @@ public:
     void Loslasse(int x, int y, Maustaste taste = Maustaste::Links);
     void Klicke(int x, int y, Maustaste taste = Maustaste::Links);  // press, then release
     void TasteHoch(int code);
-    void SchliesseFenster();  // the player closes the window: the program ends, no handler runs
+    // From now on an error box stays open until the test dismisses it: meanwhile the clock
+    // fires the timers behind it, input waits and is dropped when the box goes, and tasks
+    // (FuehreAus) run as they would behind a real box.
+    void LasseFehlerboxenOffen(bool offen = true);
+    bool FehlerboxOffen();
+    void SchliesseFehlerbox();  // the player's OK on the box open now
+    void SchliesseFenster();    // the player closes the window: the program ends, no handler runs
     // Runs the task on the program's thread between two events, as a handler would run (wrap
     // it in Anwendung::Fuehre to have a Fehler reported); then the frame is presented.
     void FuehreAus(std::function<void()> auftrag);
@@ -66,7 +73,8 @@ private:
     std::deque<std::function<void()>> auftraege_;
     std::int64_t jetzt_ = 0, ziel_ = 0;
     bool ruhig_ = false, laeuft_ = false, beendet_ = false;
-    bool abschalten_ = false;      // the destructor ends the program
+    bool abschalten_ = false;  // the destructor ends the program
+    bool boxenBleibenOffen_ = false, boxOffen_ = false;
     std::exception_ptr ausnahme_;  // what escaped the program's thread, for the test side
     Bild bild_;
     std::vector<std::string> klaenge_, fehler_;

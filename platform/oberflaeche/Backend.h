@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,11 @@ struct Ereignis {
     int tastenCode = 0;  // Windows virtual key code: letters are 'A'..'Z'
 };
 
+// What goes on behind an open error box, as behind a modal message box: the timers that are
+// due tick and a frame they changed is presented. Returns the next timer deadline (JetztMs
+// scale; negative: none). Empty: nothing goes on.
+using HinterDerBox = std::function<std::int64_t()>;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -31,8 +37,9 @@ public:
     virtual bool WarteAufEreignis(Ereignis& ereignis, std::int64_t bisMs) = 0;
     // Shows the composed 640x480 frame, centred on black.
     virtual void Praesentiere(const Bild& bild) = 0;
-    // Modal error box; returns when the player has dismissed it.
-    virtual void ZeigeFehler(const std::string& textUtf8) = 0;
+    // Modal error box; returns when the player has dismissed it. Meanwhile the game takes no
+    // input, and dahinter runs whenever its last answer's deadline has come.
+    virtual void ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) = 0;
     // Drops input queued so far (input that arrived while an error box was open).
     virtual void VerwirfEingaben() = 0;
     // Plays a wave file asynchronously, cutting short the one playing; a missing file plays

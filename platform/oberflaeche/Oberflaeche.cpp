@@ -468,12 +468,24 @@ void Anwendung::TimerFaellig() {
         Fuehre(t->BeimTick);
         if (!Enthalten(timer_, t))
             continue;
-        // After a long handler or an error box the missed ticks are dropped, not fired in a
-        // burst: the rhythm starts afresh from now.
+        // After a long handler the missed ticks are dropped, not fired in a burst: the rhythm
+        // starts afresh from now. (Behind an error box the timers tick on.)
         const std::int64_t danach = backend.JetztMs();
         if (t->naechster_ < danach)
             t->naechster_ = danach + t->intervall_;
     }
+}
+
+std::int64_t Anwendung::HinterDerBox() {
+    if (beendet_)
+        return -1;
+    const std::int64_t frist = NaechsteFrist();
+    if (frist >= 0 && frist <= backend.JetztMs()) {
+        TimerFaellig();
+        if (!beendet_)
+            Neuzeichnen();
+    }
+    return beendet_ ? -1 : NaechsteFrist();
 }
 
 bool Anwendung::NimmtEingabe(const Fenster* f) const {
@@ -556,7 +568,28 @@ void Anwendung::Fuehre(const std::function<void()>& handler) {
 }
 
 void Anwendung::MeldeFehler(const std::string& textUtf8) {
-    backend.ZeigeFehler(textUtf8);
+    // A timer behind the open box failed: its text waits for that box to go rather than open
+    // a box inside the box's own wait, which could nest without end. Text already waiting is
+    // not queued twice, so a timer that fails on every tick adds one box, not one per tick.
+    if (fehlerboxOffen_) {
+        if (std::find(wartendeFehler_.begin(), wartendeFehler_.end(), textUtf8) ==
+            wartendeFehler_.end())
+            wartendeFehler_.push_back(textUtf8);
+        return;
+    }
+    struct Offen {
+        Anwendung& app;
+        explicit Offen(Anwendung& a) : app(a) { app.fehlerboxOffen_ = true; }
+        ~Offen() { app.fehlerboxOffen_ = false; }
+    } offen(*this);
+    std::string text = textUtf8;
+    for (;;) {
+        backend.ZeigeFehler(text, [this] { return HinterDerBox(); });
+        if (wartendeFehler_.empty())
+            break;
+        text = std::move(wartendeFehler_.front());
+        wartendeFehler_.erase(wartendeFehler_.begin());
+    }
     // Input given while the box was open is not meant for the screens behind it, and a
     // release after the box belongs to no press.
     backend.VerwirfEingaben();

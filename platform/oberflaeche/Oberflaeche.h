@@ -229,6 +229,9 @@ public:
 
     // Runs a handler; a Fehler it raises stops it and shows its text in the error box.
     void Fuehre(const std::function<void()>& handler);
+    // The error box; returns once the player has dismissed it. Timers keep ticking behind it
+    // and the frames they draw are shown, but no screen takes input. An error raised behind
+    // an open box gets a box of its own once that one is dismissed.
     void MeldeFehler(const std::string& textUtf8);
 
     // The 640x480 frame the player sees: the front screen alone, since every screen fills the
@@ -242,6 +245,7 @@ private:
     friend class Timer;
     void Verteile(const Ereignis& e);
     void TimerFaellig();
+    std::int64_t HinterDerBox();  // what runs while an error box is open
     void Verberge(Fenster& f);
     std::int64_t NaechsteFrist() const;         // nearest timer deadline, -1: none
     bool NimmtEingabe(const Fenster* f) const;  // the front screen may take input now
@@ -257,6 +261,8 @@ private:
     Element* gedruecktElement_ = nullptr;
     Maustaste gedruecktTaste_ = Maustaste::Links;
     Bild bildPuffer_;  // the frame last composed
+    bool fehlerboxOffen_ = false;
+    std::vector<std::string> wartendeFehler_;  // raised behind the open box, not yet shown
 };
 
 }  // namespace platform

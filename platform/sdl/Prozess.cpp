@@ -1,32 +1,35 @@
 // The game process's life beside its window: signals, a lost X server or Wayland compositor,
-// and the error box in a process of its own.
+// and the error box, shown by a program of its own.
 #include "platform/sdl/Prozess.h"
 
 #include <SDL_syswm.h>
-#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/Fehlerbox.h"
+#include "platform/system/Dateien.h"
+#include "platform/system/Fehler.h"
+
+extern char** environ;
 
 namespace platform {
 
 namespace {
 
 constexpr int BoxPruefMs = 100;
-constexpr int BoxFehlt = 3;  // the box process's status when no box could be shown
 
-// The process group of the error box on screen (0: none): a request to close kills it with
-// the program, so no box outlives the game.
+// The process group of the error box on screen (0: none): the program's own ways out take it
+// along at once; should the game be killed, the box program sees to it itself.
 volatile sig_atomic_t fehlerboxGruppe = 0;
-
-// Set in the error box's own process, whose copy of the game's display connection is dead.
-volatile sig_atomic_t imFehlerboxProzess = 0;
 
 // A close request by signal ends the program at once: no handler runs, nothing is written.
 void BeendeSofort(int) {
@@ -37,9 +40,6 @@ void BeendeSofort(int) {
 
 // Xlib's own answer to a lost server is a cryptic line; this one says what happened.
 int VerbindungVerloren(void*) {
-    // The error box's process writes into a blinded connection on its way out: not news.
-    if (imFehlerboxProzess)
-        _exit(0);
     static const char text[] = "mahjong: Die Verbindung zur Anzeige ist abgebrochen.\n";
     if (write(STDERR_FILENO, text, sizeof text - 1) < 0) {
     }
@@ -64,21 +64,68 @@ bool WaylandVerloren(SDL_Window* fenster) {
     return verloren;
 }
 
-// In the error box's process: every inherited descriptor but the standard ones points to
-// nothing, so nothing there can write into the game's display or sound connections.
-void BlendeErbstueckeAus() {
-    const int nichts = open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (nichts < 0)
-        return;
-    if (DIR* verzeichnis = opendir("/proc/self/fd")) {
-        const int eigenes = dirfd(verzeichnis);
-        while (dirent* eintrag = readdir(verzeichnis)) {
-            const int fd = std::atoi(eintrag->d_name);
-            if (fd > 2 && fd != eigenes && fd != nichts)
-                dup3(nichts, fd, O_CLOEXEC);
-        }
-        closedir(verzeichnis);
+// The text as the box gets it: at most fehlerbox::HoechstensBytes, cut before a UTF-8
+// sequence, and without NUL, which would end the argument early.
+std::string FuerDieBox(const std::string& text, bool& gekuerzt) {
+    std::string t = text.substr(0, text.find('\0'));
+    gekuerzt = t.size() < text.size();
+    if (t.size() > fehlerbox::HoechstensBytes) {
+        std::size_t n = fehlerbox::HoechstensBytes;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80)
+            --n;
+        t.resize(n);
+        t += "\xE2\x80\xA6";  // ...
+        gekuerzt = true;
     }
+    return t;
+}
+
+// Starts the box program; its process id, or -1 when it could not be started. It is started
+// with exec rather than forked off this process: a fork of this process would share its
+// display connection and copy its threads' locks (sound, SDL's own) in whatever state they
+// were, and a box drawn over that connection could eat the game's events or die of a read
+// the game's own handlers answer. The new program opens a connection of its own and starts
+// with one thread. It leads a process group of its own, so that the box SDL shows from a
+// child of it goes with it.
+pid_t StarteBoxProgramm(const std::string& text) {
+    std::string programm;
+    try {
+        programm = ProgrammVerzeichnis() + fehlerbox::Programm;
+    } catch (const Fehler&) {
+        return -1;
+    }
+    const std::string spiel = std::to_string(getpid());
+    char* argumente[] = {programm.data(), const_cast<char*>(spiel.c_str()),
+                         const_cast<char*>(text.c_str()), nullptr};
+
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_t aktionen;
+    if (posix_spawnattr_init(&attr) != 0)
+        return -1;
+    if (posix_spawn_file_actions_init(&aktionen) != 0) {
+        posix_spawnattr_destroy(&attr);
+        return -1;
+    }
+    // Signals as a fresh program has them, whatever this one blocks or handles; no input;
+    // none of this program's descriptors but stdout and stderr.
+    sigset_t signale;
+    sigemptyset(&signale);
+    posix_spawnattr_setsigmask(&attr, &signale);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGCHLD})
+        sigaddset(&signale, signal);
+    posix_spawnattr_setsigdefault(&attr, &signale);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(
+        &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
+
+    pid_t box = -1;
+    if (posix_spawn(&box, programm.c_str(), &aktionen, &attr, argumente, environ) != 0)
+        box = -1;
+    posix_spawn_file_actions_destroy(&aktionen);
+    posix_spawnattr_destroy(&attr);
+    return box;
 }
 
 }  // namespace
@@ -109,33 +156,38 @@ void BeendeBeiVerlorenerAnzeige(SDL_Window* fenster) {
 }
 
 void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
-                    const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis) {
-    // The box runs in a process of its own, so that this one keeps answering its window:
-    // a close request then ends the game at once, box and all. That process never
-    // speaks over the game's display connection: its descriptors are blinded first.
+                    const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis,
+                    const std::function<std::int64_t()>& dahinter) {
     std::fflush(nullptr);
-    const pid_t box = fork();
-    if (box == 0) {
-        setpgid(0, 0);
-        imFehlerboxProzess = 1;
-        BlendeErbstueckeAus();
-        const int r =
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong", textUtf8.c_str(), fenster);
-        _exit(r == 0 ? 0 : BoxFehlt);
-    }
+    bool gekuerzt = false;
+    const pid_t box = StarteBoxProgramm(FuerDieBox(textUtf8, gekuerzt));
     if (box < 0) {
         std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
         return;
     }
-    setpgid(box, box);
+    if (gekuerzt)
+        std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
     fehlerboxGruppe = box;
+    // As a modal message box's own loop: the box program is asked after every event and at
+    // least every BoxPruefMs, the window is answered, input is dropped, and the timers behind
+    // the box tick on their deadlines.
+    std::int64_t frist = dahinter ? dahinter() : -1;
     int status = 0;
     for (;;) {
         const pid_t fertig = waitpid(box, &status, WNOHANG);
         if (fertig == box || (fertig < 0 && errno != EINTR))
             break;
+        std::int64_t warte = BoxPruefMs;
+        if (frist >= 0) {
+            const std::int64_t jetzt = static_cast<std::int64_t>(SDL_GetTicks64());
+            if (frist <= jetzt) {
+                frist = dahinter();
+                continue;
+            }
+            warte = std::min(warte, frist - jetzt);
+        }
         SDL_Event ev;
-        if (!SDL_WaitEventTimeout(&ev, BoxPruefMs))
+        if (!SDL_WaitEventTimeout(&ev, static_cast<int>(warte)))
             continue;
         if (ev.type == SDL_QUIT) {
             BeendeBeiVerlorenerAnzeige(fenster);
@@ -145,7 +197,7 @@ void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
             beiFensterereignis(ev.window);
     }
     fehlerboxGruppe = 0;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == BoxFehlt)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != fehlerbox::Weggeklickt)
         std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
 }
 

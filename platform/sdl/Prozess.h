@@ -1,9 +1,10 @@
 // The game process's life beside its window: how it ends on a close request by signal or on a
-// lost display, and the error box, which runs in a process of its own. Used by the SDL backend.
+// lost display, and the error box, which a program of its own shows. Used by the SDL backend.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,11 +22,13 @@ void MeldeVerbindungsverlust();
 // ends as for a lost X server; otherwise this returns.
 void BeendeBeiVerlorenerAnzeige(SDL_Window* fenster);
 
-// The modal error box over the window; returns once the player has dismissed it. Where no box
-// can be shown, the text goes to stderr instead. Meanwhile this process keeps answering its
-// window: window events go to beiFensterereignis, a close request ends the program, other input
-// is dropped.
+// The modal error box; returns once the player has dismissed it. Where no box can be shown,
+// the text goes to stderr instead. Meanwhile this process keeps answering its window: window
+// events go to beiFensterereignis, a close request ends the program, other input is dropped;
+// and whenever the deadline dahinter last returned (SDL_GetTicks64 scale) has come, dahinter
+// runs again. Call it on the main thread: the box ends when the thread that started it ends.
 void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
-                    const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis);
+                    const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis,
+                    const std::function<std::int64_t()>& dahinter);
 
 }  // namespace platform

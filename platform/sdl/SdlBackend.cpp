@@ -95,11 +95,15 @@ public:
         klang_->Freigeben();
     }
 
-    void ZeigeFehler(const std::string& textUtf8) override {
-        ZeigeFehlerbox(fenster_->Sdl(), textUtf8, [this](const SDL_WindowEvent& ereignis) {
-            if (VerlangtGanzesBild(ereignis))
-                praesentierer_->ZeigeGanz();
-        });
+    void ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) override {
+        // JetztMs is SDL_GetTicks64, the clock the box's loop waits on.
+        ZeigeFehlerbox(
+            fenster_->Sdl(), textUtf8,
+            [this](const SDL_WindowEvent& ereignis) {
+                if (VerlangtGanzesBild(ereignis))
+                    praesentierer_->ZeigeGanz();
+            },
+            dahinter);
     }
 
     void VerwirfEingaben() override {

@@ -113,7 +113,10 @@ public:
         JsZeige(rgba_.data(), BildschirmBreite, BildschirmHoehe);
     }
 
-    void ZeigeFehler(const std::string& textUtf8) override { JsFehler(textUtf8.c_str()); }
+    // The page's own dialog: the program waits for its OK, and no timer ticks meanwhile.
+    void ZeigeFehler(const std::string& textUtf8, const HinterDerBox&) override {
+        JsFehler(textUtf8.c_str());
+    }
 
     void VerwirfEingaben() override { schlange_.clear(); }
 
@@ -162,7 +165,7 @@ private:
         const bool gut = LiesDatei(liste_, inhalt) && SchreibeDatei(neu, inhalt) &&
                          std::rename(neu.c_str(), Gespeichert) == 0 && JsSpeicherSichere() != 0;
         if (!gut) {
-            ZeigeFehler("Die Bestenliste kann im Speicher des Browsers nicht gesichert werden");
+            ZeigeFehler("Die Bestenliste kann im Speicher des Browsers nicht gesichert werden", {});
             VerwirfEingaben();
         }
     }

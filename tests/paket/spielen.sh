@@ -26,6 +26,7 @@ D="$WURZEL/usr/lib/games/mahjong"
 STARTER="$WURZEL/usr/games/mahjong"
 [ -L "$STARTER" ] || fehler "the launcher $STARTER is not a symlink"
 [ -x "$D/mahjong" ] || fehler "no program in $D"
+[ -x "$D/mahjong-fehlerbox" ] || fehler "no error box program beside the game in $D"
 
 HEIM="$ARBEIT/heim"
 mkdir -p "$HEIM"

@@ -39,7 +39,7 @@ TEST(Headless, CueNamesAreFileNamesWithoutTheWaveExtension) {
         erwartet.push_back(f.name);
     EXPECT_EQ(h.Klaenge(), erwartet);
 
-    h.ZeigeFehler("Datei nicht gefunden");
+    h.ZeigeFehler("Datei nicht gefunden", {});
     h.LeereProtokolle();
     EXPECT_TRUE(h.Klaenge().empty());
     EXPECT_TRUE(h.Fehlermeldungen().empty());

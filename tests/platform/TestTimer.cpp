@@ -1,5 +1,6 @@
 // Window-message timers on the headless backend's virtual clock: their rhythm, enabling and
-// disabling, and no burst of missed ticks after a slow handler or an error box.
+// disabling, no burst of missed ticks after a slow handler, and the ticks behind an open error
+// box.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -183,6 +184,86 @@ TEST(Timer, TwoTimersTickInTheOrderOfTheirDeadlines) {
         {40, 's'}, {60, 'l'}, {80, 's'}, {120, 's'}, {120, 'l'}};
     EXPECT_EQ(folge, erwartet);
     u.h.Beende();  // the timers above go before the program's thread does
+}
+
+// An error box left open by the player: the ticks go on behind it on their own rhythm, each
+// frame they draw is shown, and input waits and is dropped when the box goes.
+TEST(Timer, TicksGoOnBehindAnOpenErrorBoxAndInputWaitsForNothing) {
+    Uhrwerk u;
+    u.h.LasseFehlerboxenOffen();
+    Bildelement& flaeche = u.haupt.Neu<Bildelement>("Flaeche", 0, 0, 640, 480);
+    flaeche.bild = Bild(640, 480, Schwarz);
+    u.beimTick = [&] {
+        const std::uint8_t n = static_cast<std::uint8_t>(u.ticks.size());
+        flaeche.bild.SetzePixel(0, 0, Farbe{n, n, n});
+    };
+    int druecke = 0;
+    flaeche.BeiMausRunter = [&](Maustaste, int, int) { ++druecke; };
+    u.Aktiviere();
+    u.h.Vergehe(30);
+    u.h.FuehreAus([&] { u.app.Fuehre([] { throw Fehler("Datei fehlt"); }); });
+    ASSERT_TRUE(u.h.FehlerboxOffen());
+
+    u.h.Druecke(5, 5);
+    u.h.Vergehe(150);
+    EXPECT_EQ(u.ticks, (Zeiten{60, 120, 180}));
+    EXPECT_EQ(u.h.Bildschirm().Pixel(0, 0), (Farbe{3, 3, 3}));
+    EXPECT_TRUE(u.h.FehlerboxOffen());
+    EXPECT_EQ(druecke, 0);
+
+    u.h.SchliesseFehlerbox();
+    EXPECT_FALSE(u.h.FehlerboxOffen());
+    EXPECT_EQ(druecke, 0);
+    u.h.Druecke(5, 5);
+    EXPECT_EQ(druecke, 1);
+    u.h.Vergehe(60);
+    EXPECT_EQ(u.ticks, (Zeiten{60, 120, 180, 240}));
+    EXPECT_EQ(u.h.Fehlermeldungen(), std::vector<std::string>{"Datei fehlt"});
+}
+
+// Errors raised by ticks behind an open box wait for it to go and then get a box each, in
+// order, a text already waiting only once; the ticks go on behind every one of them.
+TEST(Timer, ErrorsOfTicksBehindAnOpenBoxComeAfterItOneByOne) {
+    Uhrwerk u;
+    u.h.LasseFehlerboxenOffen();
+    u.beimTick = [&u] {
+        switch (u.ticks.size()) {
+            case 1:
+            case 2:
+                throw Fehler("zwei");
+            case 3:
+                throw Fehler("drei");
+            default:
+                break;
+        }
+    };
+    u.Aktiviere();
+    u.h.FuehreAus([&] { u.app.Fuehre([] { throw Fehler("eins"); }); });
+    u.h.Vergehe(200);
+    EXPECT_EQ(u.ticks, (Zeiten{60, 120, 180}));
+    EXPECT_EQ(u.h.Fehlermeldungen(), std::vector<std::string>{"eins"});
+
+    const std::vector<std::vector<std::string>> danach = {
+        {"eins", "zwei"}, {"eins", "zwei", "drei"}, {"eins", "zwei", "drei"}};
+    for (std::size_t i = 0; i < danach.size(); ++i) {
+        u.h.SchliesseFehlerbox();
+        EXPECT_EQ(u.h.Fehlermeldungen(), danach[i]) << "after OK number " << i + 1;
+        EXPECT_EQ(u.h.FehlerboxOffen(), i + 1 < danach.size());
+        u.h.Vergehe(60);
+    }
+    EXPECT_EQ(u.ticks, (Zeiten{60, 120, 180, 240, 300, 360}));
+    EXPECT_FALSE(u.h.Beendet());
+}
+
+// The window closed while a box is open ends the program, box and all.
+TEST(Timer, ClosingTheWindowBehindAnOpenBoxEndsTheProgram) {
+    Uhrwerk u;
+    u.h.LasseFehlerboxenOffen();
+    u.h.FuehreAus([&] { u.app.Fuehre([] { throw Fehler("eins"); }); });
+    ASSERT_TRUE(u.h.FehlerboxOffen());
+    u.h.SchliesseFenster();
+    EXPECT_TRUE(u.h.Beendet());
+    EXPECT_FALSE(u.h.FehlerboxOffen());
 }
 
 TEST(Timer, WithoutAnEnabledTimerTheClockPassesInOneWait) {

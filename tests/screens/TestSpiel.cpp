@@ -249,3 +249,55 @@ TEST_F(Sitzung, FehlendeAnimationMeldetNachDemPaarUndLaesstDenTimerAus) {
     EXPECT_EQ(Spiel().Gewaehlt, 0);
     EXPECT_FALSE(SpielForm().Timer1.Aktiv());
 }
+
+// A matched pair whose strip cannot be read raises its error while the animation of the pair
+// before it runs: the animation goes on behind the open box, frame by frame on the screen,
+// and a press meanwhile marks nothing, neither while the box is up nor after it.
+TEST_F(Sitzung, DieAnimationLaeuftHinterDerFehlerboxWeiter) {
+    Starte();
+    StarteSpiel(1);
+    backend.LasseFehlerboxenOffen();
+    NimmPaar();
+    Vergehe(2 * 60);
+    ASSERT_EQ(Spiel().AnimBild, 2);
+    for (int n = 1; n <= 3; ++n)
+        std::filesystem::remove(pfad + "anim" + std::to_string(n) + ".bmp");
+    NimmPaar();
+    ASSERT_TRUE(backend.FehlerboxOffen());
+    ASSERT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_NE(backend.Fehlermeldungen()[0].find("anim"), std::string::npos);
+    // The failed load restarted the strip at the second pair's boxes; its timer runs on.
+    EXPECT_EQ(Spiel().AnimBild, 0);
+
+    Stein frei{};
+    for (const Stein& st : ObersteSteine()) {
+        if (Frei(st))
+            frei = st;
+    }
+    ASSERT_GT(frei.art, 0);
+    KlickeStein(frei);
+
+    platform::Bild vorher = Bildschirm();
+    for (int bild = 1; bild <= display::AnimBilder; ++bild) {
+        Vergehe(60);
+        ASSERT_TRUE(backend.FehlerboxOffen());
+        EXPECT_EQ(Spiel().AnimBild, bild);
+        const platform::Bild jetzt = Bildschirm();
+        EXPECT_FALSE(testhilfe::GleicheBilder("vorher", "jetzt", vorher, jetzt))
+            << "the screen stood still behind the box at frame " << bild;
+        vorher = jetzt;
+    }
+    Vergehe(60);
+    EXPECT_FALSE(SpielForm().Timer1.Aktiv());
+    platform::Bild frisch;
+    display::ZeichneFeld(frisch, Spiel(), programm->bilder.Brett());
+    EXPECT_BILD_EQ(Bildschirm(), frisch);
+    EXPECT_EQ(Spiel().Gewaehlt, 0);
+
+    backend.SchliesseFehlerbox();
+    EXPECT_FALSE(backend.FehlerboxOffen());
+    EXPECT_EQ(backend.Fehlermeldungen().size(), 1u);
+    EXPECT_EQ(Spiel().Gewaehlt, 0) << "the press given behind the box reached the board";
+    KlickeStein(frei);
+    EXPECT_NE(Spiel().Gewaehlt, 0);
+}

@@ -157,6 +157,7 @@ def steine(bild, streifen, feld):
 def brett(args):
     """brett <screenshot> <ox> <oy> <steine.bmp> <level.txt>: prints the moves found:
     paar x1 y1 x2 y2 (two free tiles of matching kinds, boxes apart if possible),
+    zweites x1 y1 x2 y2 (another such pair, sharing no tile with the first),
     unpassend x1 y1 x2 y2 (two free tiles that do not match), blockiert x y, and
     frei x y art for every free tile whose face was recognised."""
     bild = lies(args[0], int(args[1]), int(args[2]))
@@ -170,6 +171,10 @@ def brett(args):
     if paare:
         a, b = paare[0]
         print(f"paar {mitte(a)} {mitte(b)} {a[1]} {a[2]} {b[1]} {b[2]}")
+        zweites = next(((c, d) for c, d in paare[1:] if not {c, d} & {a, b}), None)
+        if zweites:
+            c, d = zweites
+            print(f"zweites {mitte(c)} {mitte(d)} {c[1]} {c[2]} {d[1]} {d[2]}")
     for i, a in enumerate(frei):
         b = next((b for b in frei[i + 1:] if not passt(a[4], b[4])), None)
         if b:

@@ -106,6 +106,26 @@ pruefe_fehlerfenster() {  # fails when a second window carries the game's name: 
     [ "$n" -le 1 ] || fehler "an error box appeared ($n windows named Mahjong)"
 }
 
+fenster_namens_mahjong() {  # how many windows carry the game's name: the game's, its boxes
+    xwininfo -root -tree | grep -c '"Mahjong"' || true
+}
+
+warte_auf_fehlerbox() {  # a second window carries the game's name within 5 s: the error box
+    local _
+    for _ in $(seq 100); do
+        [ "$(fenster_namens_mahjong)" -ge 2 ] && return 0
+        sleep 0.05
+    done
+    fehler "no error box"
+}
+
+fehlerbox_fenster() {  # fehlerbox_fenster <game window id>: the id of a window named Mahjong
+    # that is not the game's, the error box (xdotool's search does not read the title the box
+    # program sets in the player's UTF-8 locale, xwininfo does)
+    xwininfo -root -tree | awk '/"Mahjong"/ { print $1 }' | grep -vx "$(printf '0x%x' "$1")" |
+        head -n 1
+}
+
 warte_auf_bild() {  # warte_auf_bild <name> <before>: polls until the display differs from
     # <before>.ppm and then holds still for a moment; the new screen stays in <name>.ppm
     local _

@@ -67,15 +67,6 @@ for weg in wm term; do
     schliesse $weg "the name entry"
 done
 
-warte_auf_fehlerbox() {  # a second window carries the game's name within 5 s: the error box
-    local n
-    for n in $(seq 50); do
-        [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" -ge 2 ] && return 0
-        sleep 0.1
-    done
-    fehler "no error box"
-}
-
 # An error box: the name entry's picture is missing, T on the title reports it.
 mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
 for weg in wm term; do
@@ -90,9 +81,11 @@ done
 (cd "$ARBEIT" && exec "$D/mahjong" --skalierung="$SKALIERUNG" 2>"$ARBEIT/fehler") &
 SPID=$!
 warte_auf_datei titel "$D/titelbild.bmp"
+spiel=$(spielfenster)
 xdotool key "$TITEL_EINGABE_TASTE"
 warte_auf_fehlerbox
-box=$(xdotool search --name '^Mahjong$' | tail -n 1)
+box=$(fehlerbox_fenster "$spiel")
+[ -n "$box" ] || fehler "the error box has no window of its own"
 xdotool windowactivate --sync "$box" key Return  # its one button, OK
 sleep 0.8
 [ "$(xwininfo -root -tree | grep -c '"Mahjong"' || true)" = 1 ] || fehler "the error box did not go"
