@@ -54,8 +54,7 @@ struct Xlib {
             return zeiger != nullptr;
         };
         return hole(x11, sync, "XSync") && hole(x11, erzeugeGC, "XCreateGC") &&
-               hole(x11, gibGCFrei, "XFreeGC") &&
-               hole(x11, attribute, "XGetWindowAttributes") &&
+               hole(x11, gibGCFrei, "XFreeGC") && hole(x11, attribute, "XGetWindowAttributes") &&
                hole(x11, leereBereich, "XClearArea") &&
                hole(x11, fehlerbehandlung, "XSetErrorHandler") &&
                hole(xext, shmDa, "XShmQueryExtension") && hole(xext, shmBild, "XShmCreateImage") &&
@@ -106,7 +105,10 @@ public:
         XGCValues werte{};
         werte.graphics_exposures = False;
         gc_ = x_.erzeugeGC(anzeige_, fensterId_, GCGraphicsExposures, &werte);
-        return gc_ != nullptr && Mache(BildschirmBreite);
+        // As wide as the window: a part to send is never wider until the window grows.
+        int breite = 0, hoehe = 0;
+        SDL_GetWindowSize(fenster_, &breite, &hoehe);
+        return gc_ != nullptr && Mache(std::max(breite, BildschirmBreite));
     }
 
 private:
@@ -121,12 +123,13 @@ private:
                               (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
             if (!eigeneReihenfolge || s.bild->bits_per_pixel != 32)
                 return false;
-            s.segment.shmid =
-                shmget(IPC_PRIVATE, static_cast<std::size_t>(s.bild->bytes_per_line) * s.bild->height,
-                       IPC_CREAT | 0600);
+            s.segment.shmid = shmget(
+                IPC_PRIVATE, static_cast<std::size_t>(s.bild->bytes_per_line) * s.bild->height,
+                IPC_CREAT | 0600);
             if (s.segment.shmid < 0)
                 return false;
-            s.segment.shmaddr = s.bild->data = static_cast<char*>(shmat(s.segment.shmid, nullptr, 0));
+            s.segment.shmaddr = s.bild->data =
+                static_cast<char*>(shmat(s.segment.shmid, nullptr, 0));
             if (s.segment.shmaddr == reinterpret_cast<char*>(-1)) {
                 s.segment.shmaddr = s.bild->data = nullptr;
                 shmctl(s.segment.shmid, IPC_RMID, nullptr);
@@ -288,12 +291,11 @@ std::unique_ptr<Praesentierer> ErzeugeStreifenPraesentierer(SDL_Window* fenster,
     dlclose(x11);
     // The enlarged frame is written as 0x00RRGGBB: the visual must read it so, with no alpha
     // that a compositor would take for transparency.
-    if (!gelesen || !a.visual || a.depth != 24 ||
-        a.visual->red_mask != 0xFF0000 || a.visual->green_mask != 0x00FF00 ||
-        a.visual->blue_mask != 0x0000FF)
+    if (!gelesen || !a.visual || a.depth != 24 || a.visual->red_mask != 0xFF0000 ||
+        a.visual->green_mask != 0x00FF00 || a.visual->blue_mask != 0x0000FF)
         return nullptr;
-    auto p = std::make_unique<StreifenPraesentierer>(fenster, wunsch, anzeige, fensterId,
-                                                     a.visual, a.depth);
+    auto p = std::make_unique<StreifenPraesentierer>(fenster, wunsch, anzeige, fensterId, a.visual,
+                                                     a.depth);
     if (!p->Bereit())
         return nullptr;
     return p;
