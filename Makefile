@@ -99,7 +99,7 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 web-run: web
-	python3 web/server.py $(WEB) $(WEBPORT)
+	python3 web/server.py $(WEB)/seite $(WEBPORT)
 
 web-test: web web-npm
 	node web/test/browser.mjs $(WEB) $(BUILD)

@@ -262,12 +262,7 @@ const faelle = {
 
   // A picture missing from the served data: the German error dialog, OK, the game goes on.
   async bildfehlt(kontext) {
-    await kontext.route('**/daten.js.metadata', async (route) => {
-      const antwort = await route.fetch();
-      const meta = await antwort.json();
-      meta.files = meta.files.filter((f) => f.filename !== '/spiel/hg1.bmp');
-      await route.fulfill({ response: antwort, json: meta });
-    });
+    await kontext.route(/\/daten\/hg1\.[0-9a-f]+\.webp$/, (route) => route.fulfill({ status: 404 }));
     const seite = await oeffne(kontext);
     const n = await bilder(seite);
     await druecke(seite, 500, 430);
@@ -347,7 +342,7 @@ const faelle = {
   }, { geraet: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }),
 };
 
-const server = await starteServer(WEB);
+const server = await starteServer(join(WEB, 'seite'));
 let fehler = 0;
 try {
   for (const [name, fall] of Object.entries(faelle)) {

@@ -2,7 +2,7 @@
 // the bytes the page transfers (as served and gzip-compressed), a press on the board to the
 // changed canvas, and the work done while idle. Prints one line per figure.
 // Aufruf: node messung.mjs BUILD_WEB
-import { resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { starteBrowser, starteServer, warteAufBilder } from './seite.mjs';
 
 const WEB = resolve(process.argv[2] || 'build-web');
@@ -11,7 +11,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length / 2)];
 const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
 
-const server = await starteServer(WEB);
+const server = await starteServer(join(WEB, 'seite'));
 const browser = await starteBrowser();
 const ergebnis = [];
 try {
