@@ -105,7 +105,7 @@ web-test: web web-npm
 	node web/test/browser.mjs $(WEB) $(BUILD)
 
 web-bench: web web-npm
-	node web/test/messung.mjs $(WEB)
+	node web/test/messung.mjs $(WEB) $(BUILD)
 
 # The committed .clang-format over the project's own sources, the browser backend's JavaScript
 # libraries included; node parses those and the browser tests, which Emscripten and the tests

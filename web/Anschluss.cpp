@@ -7,8 +7,11 @@
 #include <map>
 #include <tuple>
 
+#include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "platform/system/Fehler.h"
+#include "screens/HilfeForm.h"
+#include "screens/SteinForm.h"
 
 namespace web {
 
@@ -109,6 +112,22 @@ platform::WebAnschluss Anschluss(screens::Programm& programm) {
         return Bildschirmname(vorn ? vorn->name : "");
     };
     a.vereine = VereineListen;
+    // The sand comes when the board's help hot spot is first pressed, before its release opens
+    // the help screen; the two screens that hold it read it again then. One that did not come
+    // is reported there, as a missing file at start-up is.
+    a.vorEreignis = [&programm, geholt = false](const platform::Ereignis& e) mutable {
+        const platform::Fenster* vorn = programm.app.Vorderstes();
+        const platform::Rechteck hilfe = assets::spiel::Shape2.ort;
+        if (geholt || e.art != platform::Ereignis::Art::MausRunter || !vorn ||
+            vorn->name != "SpielForm" || !hilfe.Enthaelt(e.x, e.y)) {
+            return;
+        }
+        geholt = true;
+        platform::HoleSpaeteDaten();
+        const std::string sand = programm.titel.Pfad + "sand.bmp";
+        programm.app.Fuehre([&] { programm.HilfeForm->Image1.Lade(sand); });
+        programm.app.Fuehre([&] { programm.SteinForm->Image1.Lade(sand); });
+    };
     return a;
 }
 

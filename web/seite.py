@@ -30,11 +30,14 @@ import tempfile
 from pathlib import Path
 
 # What the program reads before its first frame (the screens are all made at start-up): the
-# title picture, the sand of the help and tile-set screens, the pictures the screens carry,
-# the help's bold font and the list. Everything else waits until the title shows.
-GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/sand.bmp", "/spiel/HISCORE.LST",
-           "/schriften/LiberationSans-Bold.ttf"}
+# title picture, the pictures the screens carry, the help's bold font and the list. Group 2 is
+# what only the help screen and the tile-set chooser (which no press reaches) show: the sand and
+# the second tile set, which the page fetches when the player presses the board's help hot
+# spot; until then the program holds stand-ins of their size (web/Anschluss.cpp). Everything
+# else, group 1, follows once the title shows.
+GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/HISCORE.LST", "/schriften/LiberationSans-Bold.ttf"}
 GRUPPE0_VERZEICHNISSE = {"/getragen/"}
+GRUPPE2 = {"/spiel/sand.bmp", "/spiel/steine2.bmp"}
 # The fonts keep the characters of Windows-1252, the code page of every text the game draws.
 CP1252 = sorted({ord(bytes([b]).decode("cp1252")) for b in range(0x20, 0x100)
                  if b not in (0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D)})
@@ -191,9 +194,13 @@ def main():
         url = "daten/%s.%s%s" % (stamm, kurz(inhalt), endung)
         schreibe(ziel, url, inhalt)
         vorrat.append((url, inhalt))
-        gruppe = 0 if pfad in GRUPPE0 or any(pfad.startswith(v) for v in GRUPPE0_VERZEICHNISSE) else 1
-        dateien.append({"pfad": pfad, "url": url, "art": art, "gruppe": gruppe,
-                        "bytes": len(inhalt)})
+        gruppe = (0 if pfad in GRUPPE0 or any(pfad.startswith(v) for v in GRUPPE0_VERZEICHNISSE)
+                  else 2 if pfad in GRUPPE2 else 1)
+        eintrag = {"pfad": pfad, "url": url, "art": art, "gruppe": gruppe, "bytes": len(inhalt)}
+        if art == "bild":
+            eintrag["breite"], hoehe = struct.unpack_from("<ii", dict(eingaben)[pfad], 18)
+            eintrag["hoehe"] = abs(hoehe)
+        dateien.append(eintrag)
 
     programm = {}
     for endung in ("wasm", "js"):
@@ -218,12 +225,14 @@ def main():
     schreibe(ziel, manifest_url, manifest)
     vorrat.append((manifest_url, manifest))
 
-    # The build's key: over every file the page uses and the page's and worker's own text.
+    # The build's key: over every file the page uses, the page's and the worker's own text and
+    # the list the page gets (the files' places and groups).
     h = hashlib.sha256()
     for url, inhalt in sorted(vorrat):
         h.update(url.encode() + b"\0" + digest(inhalt))
     h.update((quelle / "index.html").read_bytes())
     h.update((quelle / "sw.js").read_bytes())
+    h.update(json.dumps([programm, dateien], sort_keys=True).encode())
     schluessel = h.hexdigest()[:16]
 
     inhalt = {"schluessel": schluessel, "programm": programm, "dateien": dateien}

@@ -3,7 +3,7 @@
 # server, as make web-run, the browser tests and the measurements do. A file with a gzip twin
 # beside it (mahjong.<hash>.wasm.gz) goes out as that twin with Content-Encoding: gzip when the
 # browser accepts it, so the browser unpacks it in its network stack. Files named by their
-# content may be kept for good; the page, its worker and anything else are asked again.
+# content may be kept for good; the page, its worker and anything else are not kept.
 import functools
 import http.server
 import os
@@ -36,7 +36,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         name = self.path.split("?")[0].rsplit("/", 1)[-1]
         benannt = re.fullmatch(r"[^.]+\.[0-9a-f]{12}\.[a-z]+", name)
-        self.send_header("Cache-Control", "max-age=31536000, immutable" if benannt else "no-cache")
+        self.send_header("Cache-Control", "max-age=31536000, immutable" if benannt else "no-store")
         super().end_headers()
 
     def log_message(self, *args):

@@ -46,10 +46,12 @@ self.addEventListener('activate', (e) => {
   })());
 });
 
+// The page decides which build runs: it comes from the network past every cache (a host's
+// times of a second may make two builds look alike to a revalidation).
 async function seite(anfrage) {
   try {
     const antwort = await Promise.race([
-      fetch(anfrage),
+      fetch(anfrage.url, { cache: 'no-store', credentials: 'same-origin' }),
       new Promise((_, nein) => setTimeout(() => nein(new Error('keine Antwort')), NETZ_MS)),
     ]);
     if (antwort.ok) return antwort;

@@ -111,6 +111,23 @@ mergeInto(LibraryManager.library, {
   JsDatenDa__sig: 'i',
   JsDatenDa: function() { return Module.mahjongDatenDa === false ? 0 : 1; },
 
+  // Fetches the data that only later screens show (the page's group 2) and puts it in place:
+  // 1 when all of it came, 0 otherwise. Waits through Asyncify.
+  JsHoleSpaete__deps: ['$Asyncify'],
+  JsHoleSpaete__sig: 'i',
+  JsHoleSpaete: function() {
+    return Asyncify.handleAsync(async () => {
+      if (!Module.mahjongHoleSpaete)
+        return 1;
+      try {
+        return (await Module.mahjongHoleSpaete()) ? 1 : 0;
+      } catch (e) {
+        console.warn('Mahjong: ' + e);
+        return 0;
+      }
+    });
+  },
+
   // The page's modal dialog; the program waits for its OK.
   JsFehler__deps: ['$Asyncify'],
   JsFehler__sig: 'vi',

@@ -32,6 +32,7 @@ void JsWecke();
 void JsZeige(const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
 void JsBildschirm(const char* name);
 int JsDatenDa();
+int JsHoleSpaete();
 void JsFehler(const char* text);
 void JsEnde(const char* text);
 int JsTageszeit();
@@ -117,6 +118,9 @@ public:
             if (!schlange_.empty() && JsDatenDa() != 0) {
                 e = schlange_.front();
                 schlange_.pop_front();
+                if (anschluss_.vorEreignis) {
+                    anschluss_.vorEreignis(e);
+                }
                 return true;
             }
             const std::int64_t jetzt = JetztMs();
@@ -298,6 +302,10 @@ private:
 
 std::unique_ptr<Backend> ErzeugeWebBackend(const std::string& verzeichnis) {
     return std::make_unique<WebBackend>(verzeichnis);
+}
+
+bool HoleSpaeteDaten() {
+    return JsHoleSpaete() != 0;
 }
 
 void VerbindeWeb(WebAnschluss anschluss) {

@@ -26,8 +26,14 @@ struct WebAnschluss {
     std::function<std::string(const std::string& gespeichert, const std::string& bekannt,
                               const std::string& eigen)>
         vereine;
+    // Called with each input event before the program gets it (input waits meanwhile).
+    std::function<void(const Ereignis&)> vorEreignis;
 };
 void VerbindeWeb(WebAnschluss anschluss);
+
+// Fetches the data the page keeps back until a screen needs it (the help's sand) and puts it in
+// its place in the file system; false when some of it did not come. Waits for the network.
+bool HoleSpaeteDaten();
 
 // Tells the page that the program has ended, with the error that ended it ("" when the player
 // closed the game).
