@@ -3,7 +3,7 @@
 // a missing picture and a browser without storage. Each case gets a fresh browser profile.
 // Aufruf: node browser.mjs BUILD_WEB BUILD [FALL...]
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -553,8 +553,9 @@ const faelle = {
     await seite.close();
   },
 
-  // A second build with a changed data file, served in place of the first: the next visit
-  // takes the new build's files only, and the worker then keeps only those.
+  // A second build with a changed data file, served in place of the first below a path of a
+  // plain static host: the next visit takes the new build's files only, and the worker then
+  // keeps only those.
   async erneuerung(kontext) {
     const stand = (name, daten) => {
       const ziel = join(ARBEIT, name);
@@ -571,25 +572,28 @@ const faelle = {
     const level = readFileSync(join(daten2, 'level1.txt'), 'latin1') + '; zweiter Stand\r\n';
     writeFileSync(join(daten2, 'level1.txt'), level, 'latin1');
     const eins = stand('stand1', DATEN), zwei = stand('stand2', daten2);
-    const aktuell = join(ARBEIT, 'aktuell');
+    // Served from a path below the host's root, by a plain static server.
+    mkdirSync(join(ARBEIT, 'spiele'));
+    const aktuell = join(ARBEIT, 'spiele', 'mahjong');
     symlinkSync(eins, aktuell);
-    const eigener = await starteServer(aktuell);
+    const eigener = await starteServer(ARBEIT, { schlicht: true });
+    const adresse = eigener.adresse + 'spiele/mahjong/';
     try {
       const seite = await kontext.newPage();
-      await seite.goto(eigener.adresse);
+      await seite.goto(adresse);
       await warteAufBilder(seite, 1);
       await warteAufWorker(seite);
       const alt = await seite.evaluate(() => Module.mahjongInhalt.schluessel);
       rmSync(aktuell);
       symlinkSync(zwei, aktuell);
-      await seite.goto(eigener.adresse);
+      await seite.goto(adresse);
       await warteAufBilder(seite, 1);
       await seite.waitForFunction(() => Module.mahjongDatenDa === true);
       const neu = await seite.evaluate(() => ({
         schluessel: Module.mahjongInhalt.schluessel,
         urls: [Module.mahjongInhalt.programm.wasm, Module.mahjongInhalt.programm.js,
                ...Module.mahjongInhalt.dateien.map((d) => d.url)],
-        geholt: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)),
+        geholt: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.replace('/spiele/mahjong/', '')),
         level: Array.from(Module.FS.readFile('/spiel/level1.txt')).map((b) => String.fromCharCode(b)).join(''),
       }));
       pruefe(neu.schluessel !== alt, 'the second build has the first one\'s key');
@@ -603,7 +607,7 @@ const faelle = {
       }, neu.schluessel);
       const gehalten = await seite.evaluate(async () => {
         const c = await caches.open((await caches.keys())[0]);
-        return (await c.keys()).map((r) => new URL(r.url).pathname.slice(1));
+        return (await c.keys()).map((r) => new URL(r.url).pathname.replace('/spiele/mahjong/', ''));
       });
       const ueberzaehlig = gehalten.filter((u) => u && /^(daten\/|mahjong\.)/.test(u) && !neu.urls.includes(u));
       pruefe(ueberzaehlig.length === 0, `kept from the first build: ${ueberzaehlig.join(', ')}`);
