@@ -112,6 +112,7 @@ platform::WebAnschluss Anschluss(screens::Programm& programm) {
         return Bildschirmname(vorn ? vorn->name : "");
     };
     a.vereine = VereineListen;
+    a.datenDa = FuelleGetragene;
     // The sand comes when the board's help hot spot is first pressed, before its release opens
     // the help screen; the two screens that hold it read it again then. One that did not come
     // is reported there, as a missing file at start-up is.

@@ -21,4 +21,8 @@ std::string VereineListen(const std::string& gespeichert, const std::string& bek
 
 platform::WebAnschluss Anschluss(screens::Programm& programm);
 
+// Fills the carried pictures that were asked for before the page had brought them
+// (web/Getragen.cpp); once the page's data is in place.
+void FuelleGetragene();
+
 }  // namespace web

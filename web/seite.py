@@ -30,13 +30,15 @@ import tempfile
 from pathlib import Path
 
 # What the program reads before its first frame (the screens are all made at start-up): the
-# title picture, the pictures the screens carry, the help's bold font and the list. Group 2 is
+# title picture, the score's digits, the help's bold font and the list; the other pictures the
+# screens carry are asked for then but decoded only when their screen shows
+# (web/Getragen.cpp), so they come later. Group 2 is
 # what only the help screen and the tile-set chooser (which no press reaches) show: the sand and
 # the second tile set, which the page fetches when the player presses the board's help hot
 # spot; until then the program holds stand-ins of their size (web/Anschluss.cpp). Everything
 # else, group 1, follows once the title shows.
-GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/HISCORE.LST", "/schriften/LiberationSans-Bold.ttf"}
-GRUPPE0_VERZEICHNISSE = {"/getragen/"}
+GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/HISCORE.LST", "/schriften/LiberationSans-Bold.ttf",
+           "/getragen/zahlen.bmp", "/getragen/zahlenmaske.bmp"}
 GRUPPE2 = {"/spiel/sand.bmp", "/spiel/steine2.bmp"}
 # The fonts keep the characters of Windows-1252, the code page of every text the game draws.
 CP1252 = sorted({ord(bytes([b]).decode("cp1252")) for b in range(0x20, 0x100)
@@ -194,8 +196,7 @@ def main():
         url = "daten/%s.%s%s" % (stamm, kurz(inhalt), endung)
         schreibe(ziel, url, inhalt)
         vorrat.append((url, inhalt))
-        gruppe = (0 if pfad in GRUPPE0 or any(pfad.startswith(v) for v in GRUPPE0_VERZEICHNISSE)
-                  else 2 if pfad in GRUPPE2 else 1)
+        gruppe = 0 if pfad in GRUPPE0 else 2 if pfad in GRUPPE2 else 1
         eintrag = {"pfad": pfad, "url": url, "art": art, "gruppe": gruppe, "bytes": len(inhalt)}
         if art == "bild":
             eintrag["breite"], hoehe = struct.unpack_from("<ii", dict(eingaben)[pfad], 18)

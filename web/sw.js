@@ -14,14 +14,16 @@ const NETZ_MS = 4000;
 
 const base64 = (puffer) => btoa(String.fromCharCode(...new Uint8Array(puffer)));
 
-// Every file fetched afresh and checked against its digest: a host caught between two builds
-// makes the install fail (the old worker stays, the next visit tries again) instead of
-// keeping a mix.
+// Every file checked against its digest: a host caught between two builds makes the install
+// fail (the old worker stays, the next visit tries again) instead of keeping a mix. A file named
+// by its content may come from the browser's cache (the page has just fetched it); the page
+// itself comes past every cache, as a revalidation by a time of a second could answer with the
+// last build's.
 async function fuelle() {
   const cache = await caches.open(NAME);
   await Promise.all(VORRAT.map(async ({ url, sha256 }) => {
     const adresse = new URL(url, SEITE).href;
-    const antwort = await fetch(adresse, { cache: 'no-cache' });
+    const antwort = await fetch(adresse, { cache: url === './' ? 'no-store' : 'default' });
     if (!antwort.ok) throw new Error(url + ': ' + antwort.status);
     const inhalt = await antwort.arrayBuffer();
     if (base64(await crypto.subtle.digest('SHA-256', inhalt)) !== sha256) {

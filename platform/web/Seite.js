@@ -111,6 +111,17 @@ mergeInto(LibraryManager.library, {
   JsDatenDa__sig: 'i',
   JsDatenDa: function() { return Module.mahjongDatenDa === false ? 0 : 1; },
 
+  // The size in bytes that the file at pfad will have once the page has brought it (a picture
+  // as the BMP the page writes), 0 for a file the page does not know.
+  JsErwarteteGroesse__sig: 'ii',
+  JsErwarteteGroesse: function(pfad) {
+    const p = UTF8ToString(pfad);
+    const d = Module.mahjongInhalt && Module.mahjongInhalt.dateien.find((x) => x.pfad === p);
+    if (!d)
+      return 0;
+    return d.art === 'bild' ? 54 + ((d.breite * 3 + 3) & ~3) * d.hoehe : d.bytes;
+  },
+
   // Fetches the data that only later screens show (the page's group 2) and puts it in place:
   // 1 when all of it came, 0 otherwise. Waits through Asyncify.
   JsHoleSpaete__deps: ['$Asyncify'],

@@ -116,6 +116,12 @@ public:
         for (;;) {
             // Input waits for the data that the screens after the title read.
             if (!schlange_.empty() && JsDatenDa() != 0) {
+                if (!datenDa_) {
+                    datenDa_ = true;
+                    if (anschluss_.datenDa) {
+                        anschluss_.datenDa();
+                    }
+                }
                 e = schlange_.front();
                 schlange_.pop_front();
                 if (anschluss_.vorEreignis) {
@@ -294,6 +300,7 @@ private:
     std::vector<std::uint8_t> rgba_;
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
+    bool datenDa_ = false;
     WebAnschluss anschluss_;
     std::string bildschirm_;
 };

@@ -28,6 +28,8 @@ struct WebAnschluss {
         vereine;
     // Called with each input event before the program gets it (input waits meanwhile).
     std::function<void(const Ereignis&)> vorEreignis;
+    // Called once when the page has put all its data in place, before the first input.
+    std::function<void()> datenDa;
 };
 void VerbindeWeb(WebAnschluss anschluss);
 

@@ -519,10 +519,12 @@ const faelle = {
       const warte = setInterval(() => {
         if (!window.Module || !Module.FS || !Module.FS.open) return;
         clearInterval(warte);
-        const offen = Module.FS.open;
-        Module.FS.open = function (pfad, ...rest) {
-          if (typeof pfad === 'string' && !Module.mahjongBilder) window.vorTitel.add(pfad);
-          return offen.call(this, pfad, ...rest);
+        // Every file the program read bytes of before its first frame.
+        const lies = Module.FS.read;
+        Module.FS.read = function (strom, ...rest) {
+          const n = lies.call(this, strom, ...rest);
+          if (n > 0 && !Module.mahjongBilder && strom.path) window.vorTitel.add(strom.path);
+          return n;
         };
       }, 0);
     });
@@ -537,6 +539,16 @@ const faelle = {
     const spaeter = new Set(dateien.filter((d) => d.gruppe === 1).map((d) => d.pfad));
     const zuFrueh = vorTitel.filter((p) => spaeter.has(p));
     pruefe(zuFrueh.length === 0, `read before the title but brought later: ${zuFrueh.join(', ')}`);
+    // The chooser's thumbnails, asked for before the title and brought after it, show.
+    const auswahl = await schritt(seite, 'auswahl_spaet', 500, 430);
+    const [al, ao] = FORMULARE.AUSWAHL_LEVEL1_RECHTECK.split(' ').map(Number);
+    const rahmen = readFileSync(auswahl).subarray(15), klein = bmpPixel(readFileSync(join(HOST, 'getragen/auswahl1.bmp')));
+    let anders = 0;
+    for (let y = 0; y < klein.hoehe; ++y) {
+      const z = rahmen.subarray(((ao + y) * 640 + al) * 3, ((ao + y) * 640 + al + klein.breite) * 3);
+      if (!z.equals(klein.rgb.subarray(y * klein.breite * 3, (y + 1) * klein.breite * 3))) ++anders;
+    }
+    pruefe(anders === 0, `the chooser does not show auswahl1.bmp: ${anders} rows differ`);
     pruefe(await seite.evaluate(() => Module.mahjongHoleSpaete()), 'the later data did not come');
     for (const { pfad } of dateien.filter((d) => d.pfad.endsWith('.bmp'))) {
       const b64 = await seite.evaluate((p) => {
