@@ -53,10 +53,14 @@ try {
       await warteAufBilder(seite, 1);
       leer.push(await seite.evaluate(() => Module.mahjongErstesBild));
       if (i === 0) {
+        // What the title needs: the page, the program and the files the program reads first.
         uebertragenTitel = await seite.evaluate(() => {
-          const bild = Module.mahjongErstesBild;
+          const inhalt = Module.mahjongInhalt;
+          const vorne = new Set([inhalt.programm.wasm, inhalt.programm.js,
+                                 ...inhalt.dateien.filter((d) => d.gruppe === 0).map((d) => d.url)]);
           return [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-            .filter((e) => e.responseEnd <= bild).reduce((s, e) => s + e.encodedBodySize, 0);
+            .filter((e) => e.entryType === 'navigation' || vorne.has(new URL(e.name).pathname.slice(1)))
+            .reduce((s, e) => s + e.encodedBodySize, 0);
         });
       }
     } finally {
@@ -66,7 +70,7 @@ try {
   const leerMedian = median(leer);
   ergebnis.push(`load to title, empty cache: median ${leerMedian.toFixed(0)} ms ` +
                 `(${Math.min(...leer).toFixed(0)}-${Math.max(...leer).toFixed(0)} ms, ${LEER} fresh profiles); ` +
-                `target 600 ms: ${ziel(leerMedian <= 600)}; ${mb(uebertragenTitel)} transferred by the title`);
+                `target 600 ms: ${ziel(leerMedian <= 600)}; the title needs ${mb(uebertragenTitel)} of it (page, program, first files)`);
 
   // --- Load to the title with the files kept: one profile, the worker active after the first
   // load, then the median of the loads after it.
