@@ -169,6 +169,17 @@ function bmpPixel(d) {
   return { breite, hoehe, rgb };
 }
 
+// The samples a channel of a PCM wave file holds.
+function wavProben(d) {
+  let kanaele = 1, bits = 16;
+  for (let i = 12; i + 8 <= d.length; i += 8 + d.readUInt32LE(i + 4) + (d.readUInt32LE(i + 4) & 1)) {
+    const art = d.toString('latin1', i, i + 4);
+    if (art === 'fmt ') { kanaele = d.readUInt16LE(i + 10); bits = d.readUInt16LE(i + 22); }
+    if (art === 'data') return d.readUInt32LE(i + 4) / (kanaele * bits / 8);
+  }
+  return -1;
+}
+
 // A hot spot's or key's centre from the screen definitions.
 const punkt = (name) => FORMULARE[name].split(' ').map(Number);
 
@@ -510,8 +521,9 @@ const faelle = {
     await seite.close();
   },
 
-  // Every picture the page lays into the program's file system has the desktop's pixels, and
-  // the program reads nothing before its title that the page brings after it.
+  // Every picture the page lays into the program's file system has the desktop's pixels, every
+  // cue decodes to the desktop's samples, and the program reads nothing before its title that
+  // the page brings after it.
   async bilderdaten(kontext) {
     const seite = await kontext.newPage();
     await seite.addInitScript(() => {
@@ -550,6 +562,21 @@ const faelle = {
     }
     pruefe(anders === 0, `the chooser does not show auswahl1.bmp: ${anders} rows differ`);
     pruefe(await seite.evaluate(() => Module.mahjongHoleSpaete()), 'the later data did not come');
+    // Every cue, whatever coding it travelled in, decodes to as many samples as the desktop's
+    // wave file holds.
+    const klaenge = await seite.evaluate(async (pfade) => {
+      const k = new OfflineAudioContext(1, 1, 44100);
+      return Promise.all(pfade.map(async (p) => {
+        const b = Module.FS.readFile(p);
+        return k.decodeAudioData(b.slice().buffer).then((a) => a.length, (f) => String(f));
+      }));
+    }, dateien.filter((d) => /\.wav$/i.test(d.pfad)).map((d) => d.pfad));
+    const wellen = dateien.filter((d) => /\.wav$/i.test(d.pfad));
+    pruefe(wellen.length > 0, 'no cues');
+    wellen.forEach((d, i) => {
+      const soll = wavProben(readFileSync(join(DATEN, d.pfad.split('/').pop())));
+      pruefe(klaenge[i] === soll, `${d.pfad}: ${klaenge[i]} samples decoded, the desktop's file holds ${soll}`);
+    });
     for (const { pfad } of dateien.filter((d) => d.pfad.endsWith('.bmp'))) {
       const b64 = await seite.evaluate((p) => {
         const d = Module.FS.readFile(p);
