@@ -110,13 +110,18 @@ async function brett(seite, vor = '') {
   const auswahl = await schritt(seite, vor + 'auswahl', 500, 430);
   pruefe(!readFileSync(auswahl).equals(readFileSync(titel)), 'no chooser');
   const datei = await schritt(seite, vor + 'brett', 112, 112);
+  return { titel, datei, ...zuegeAuf(datei) };
+}
+
+// What layout 1's board in the frame file offers, read from its faces.
+function zuegeAuf(datei) {
   const zuege = bild('brett', datei, 0, 0, join(DATEN, 'steine1.bmp'), join(DATEN, 'level1.txt'));
   const zeile = (art) => {
     const z = zuege.split('\n').find((l) => l.startsWith(art + ' '));
     pruefe(z, `no "${art}" on the board: ${zuege}`);
     return z.split(' ').slice(1).map(Number);
   };
-  return { titel, datei, paar: zeile('paar'), unpassend: zeile('unpassend'), blockiert: zeile('blockiert') };
+  return { paar: zeile('paar'), unpassend: zeile('unpassend'), blockiert: zeile('blockiert') };
 }
 
 // The canvas on the page: its box, and whether the turning hint shows.
@@ -296,7 +301,9 @@ const sprache = (locale, form) => Object.assign(async (kontext) => {
   const namen = [];
   const merke = async () => namen.push((await zugaenglich(seite)).bild);
   await merke();
-  const [px1, py1, px2, py2] = (await brett(seite)).paar;
+  await schritt(seite, 'auswahl', 500, 430);
+  await merke();
+  const [px1, py1, px2, py2] = zuegeAuf(await schritt(seite, 'brett', ...punkt('AUSWAHL_LEVEL1'))).paar;
   await merke();
   await schritt(seite, 'paar1', px1, py1);
   await schritt(seite, 'paar2', px2, py2);
@@ -309,7 +316,7 @@ const sprache = (locale, form) => Object.assign(async (kontext) => {
   await schritt(seite, 'taste', ...punkt('TASTE_T'));
   await schritt(seite, 'liste', ...punkt('HSEINGABE_OK'));
   await merke();
-  const soll = ['Mahjong: Titelbild', 'Mahjong: Spielfeld', 'Mahjong: Hilfe',
+  const soll = ['Mahjong: Titelbild', 'Mahjong: Auswahl des Spielfelds', 'Mahjong: Spielfeld', 'Mahjong: Hilfe',
                 'Mahjong: Namenseingabe für die Bestenliste', 'Mahjong: Bestenliste'];
   pruefe(JSON.stringify(namen) === JSON.stringify(soll), `canvas labels: ${JSON.stringify(namen)}`);
   const zeilen = await listenZeilen(seite);
