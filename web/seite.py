@@ -215,12 +215,15 @@ def main():
     # icons of its own build.
     quelle = Path(args.quelle)
     manifest = (quelle / "manifest.webmanifest").read_text(encoding="utf-8")
+    symbol_192 = ""
     for d in sorted(Path(args.symbole).glob("*.png")):
         inhalt = d.read_bytes()
         url = "symbole/%s.%s.png" % (d.stem, kurz(inhalt))
         schreibe(ziel, url, inhalt, gz=False)
         vorrat.append((url, inhalt))
         manifest = manifest.replace('"symbole/%s"' % d.name, '"%s"' % url)
+        if d.name == "mahjong-192.png":
+            symbol_192 = url  # also the page's icon for a home screen that reads no manifest
     manifest = manifest.encode("utf-8")
     manifest_url = "manifest.%s.webmanifest" % kurz(manifest)
     schreibe(ziel, manifest_url, manifest)
@@ -240,6 +243,7 @@ def main():
     seite = (quelle / "index.html").read_text(encoding="utf-8")
     seite = seite.replace("/*INHALT*/null", json.dumps(inhalt, separators=(",", ":")))
     seite = seite.replace("MANIFEST.webmanifest", manifest_url)
+    seite = seite.replace('"symbole/mahjong-192.png"', '"%s"' % symbol_192)
     seite = seite.encode("utf-8")
     schreibe(ziel, "index.html", seite)
     vorrat.append(("./", seite))
