@@ -72,6 +72,27 @@ try {
                 `(${Math.min(...leer).toFixed(0)}-${Math.max(...leer).toFixed(0)} ms, ${LEER} fresh profiles); ` +
                 `target 600 ms: ${ziel(leerMedian <= 600)}; the title needs ${mb(uebertragenTitel)} of it (page, program, first files)`);
 
+  // --- The same over a line of 20 Mbit/s with 40 ms round trips (Chromium's throttling), where
+  // the bytes the title needs decide.
+  const langsam = [];
+  for (let i = 0; i < 3; ++i) {
+    const browser = await starteBrowser();
+    try {
+      const seite = await browser.kontext.newPage();
+      const cdp = await browser.kontext.newCDPSession(seite);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+                     { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 });
+      await seite.goto(server.adresse);
+      await warteAufBilder(seite, 1);
+      langsam.push(await seite.evaluate(() => Module.mahjongErstesBild));
+    } finally {
+      await browser.beende();
+    }
+  }
+  ergebnis.push(`load to title, empty cache over 20 Mbit/s and 40 ms: median ${median(langsam).toFixed(0)} ms ` +
+                `(${Math.min(...langsam).toFixed(0)}-${Math.max(...langsam).toFixed(0)} ms, 3 fresh profiles)`);
+
   // --- Load to the title with the files kept: one profile, the worker active after the first
   // load, then the median of the loads after it.
   {
@@ -83,7 +104,7 @@ try {
       await erste.waitForFunction(() => Module.mahjongDatenDa === true);
       await workerBereit(erste);
       await erste.close();
-      const warm = [], arbeit = [];
+      const warm = [], arbeit = [], schritte = [];
       for (let i = 0; i < WARM; ++i) {
         const seite = await browser.kontext.newPage();
         const cdp = await browser.kontext.newCDPSession(seite);
@@ -91,6 +112,8 @@ try {
         await seite.goto(server.adresse);
         await warteAufBilder(seite, 1);
         warm.push(await seite.evaluate(() => Module.mahjongErstesBild));
+        schritte.push(await seite.evaluate(() => ['mahjong-kompiliert', 'mahjong-entpackt', 'mahjong-start']
+          .map((n) => performance.getEntriesByName(n)[0].startTime)));
         const m = (await cdp.send('Performance.getMetrics')).metrics;
         arbeit.push(m.find((x) => x.name === 'TaskDuration').value * 1000);
         await pause(300);
@@ -99,7 +122,9 @@ try {
       const warmMedian = median(warm);
       ergebnis.push(`load to title, files kept by the service worker: median ${warmMedian.toFixed(0)} ms ` +
                     `(${Math.min(...warm).toFixed(0)}-${Math.max(...warm).toFixed(0)} ms, ${WARM} runs); ` +
-                    `target 300 ms: ${ziel(warmMedian <= 300)}; main-thread work by then: median ${median(arbeit).toFixed(0)} ms`);
+                    `target 300 ms: ${ziel(warmMedian <= 300)}; main-thread work by then: median ${median(arbeit).toFixed(0)} ms; ` +
+                    `program compiled at ${median(schritte.map((x) => x[0])).toFixed(0)} ms, title's files unpacked at ` +
+                    `${median(schritte.map((x) => x[1])).toFixed(0)} ms, program started at ${median(schritte.map((x) => x[2])).toFixed(0)} ms`);
     } finally {
       await browser.beende();
     }
