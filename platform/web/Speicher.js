@@ -34,6 +34,21 @@ mergeInto(LibraryManager.library, {
     oeffne: async () => {
       if (Ablage.db)
         return Ablage.db;
+      // The page may have opened the database while the program was still on its way
+      // (web/index.html); without the store it is opened afresh here.
+      const frueh = Module.mahjongDbFrueh;
+      Module.mahjongDbFrueh = null;
+      const vorab = frueh ? await frueh.catch(() => null) : null;
+      if (vorab && vorab.objectStoreNames.contains(Ablage.LAGER)) {
+        vorab.onversionchange = () => {
+          vorab.close();
+          Ablage.db = null;
+        };
+        Ablage.db = vorab;
+        return vorab;
+      }
+      if (vorab)
+        vorab.close();
       const auf = (version) => new Promise((gut, schlecht) => {
         const a =
             version ? indexedDB.open(Ablage.DATENBANK, version) : indexedDB.open(Ablage.DATENBANK);
@@ -67,9 +82,14 @@ mergeInto(LibraryManager.library, {
     // under a wrong mode; a directory holds none).
     lies: async () => {
       const db = await Ablage.oeffne();
-      const r = await Ablage.anfrage(db.transaction(Ablage.LAGER, 'readonly')
-                                         .objectStore(Ablage.LAGER)
-                                         .get(Ablage.SCHLUESSEL));
+      // The first read may have begun with the page, beside the program's download.
+      const frueh = Module.mahjongSatzFrueh;
+      Module.mahjongSatzFrueh = null;
+      const vorab = frueh ? await frueh.catch(() => null) : null;
+      const r = vorab ? vorab.satz :
+                        await Ablage.anfrage(db.transaction(Ablage.LAGER, 'readonly')
+                                                 .objectStore(Ablage.LAGER)
+                                                 .get(Ablage.SCHLUESSEL));
       if (r === undefined)
         return {zustand: 0, bytes: null};
       const inhalt = r && r.contents;
@@ -140,17 +160,25 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
       }
       try {
-        const ergebnis = await Ablage.frist(Ablage.mitSperre(async () => {
-          const {zustand, bytes} = await Ablage.lies();
-          if (zustand !== 2) {
-            Ablage.lege(bytes);
-            return 1;
-          }
-          const ersatz = bytes || FS.readFile(leerPfad);
-          await Ablage.schreibe(ersatz);
-          Ablage.lege(ersatz);
-          return 2;
-        }));
+        // A read needs no lock: the record is the old or the new list. Only a repair writes,
+        // and it reads again under the lock first.
+        const erst = await Ablage.frist(Ablage.lies());
+        let ergebnis = 1;
+        if (erst.zustand !== 2) {
+          Ablage.lege(erst.bytes);
+        } else {
+          ergebnis = await Ablage.frist(Ablage.mitSperre(async () => {
+            const {zustand, bytes} = await Ablage.lies();
+            if (zustand !== 2) {
+              Ablage.lege(bytes);
+              return 1;
+            }
+            const ersatz = bytes || FS.readFile(leerPfad);
+            await Ablage.schreibe(ersatz);
+            Ablage.lege(ersatz);
+            return 2;
+          }));
+        }
         if (typeof BroadcastChannel === 'function') {
           Ablage.kanal = new BroadcastChannel(Ablage.SPERRE);
           Ablage.kanal.onmessage = () => {
