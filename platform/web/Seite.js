@@ -1,5 +1,6 @@
 // The page's side of the browser backend (WebBackend.cpp): the canvas and the input on it,
-// sleeping until a deadline or input, the frame, the error dialog, the end notice and the time
+// sleeping until a deadline or input, the frame, the canvas's label, the data the page brings
+// after the title and on the help's first press, the error dialog, the end notice and the time
 // of day from the address. Handed to Emscripten as a JavaScript library by web/CMakeLists.txt.
 mergeInto(LibraryManager.library, {
   // Gives the canvas the program's frame size, lets the page scale it, and listens to the
