@@ -99,13 +99,13 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 web-run: web
-	python3 web/server.py $(WEB) $(WEBPORT)
+	python3 web/server.py $(WEB)/seite $(WEBPORT)
 
 web-test: web web-npm
 	node web/test/browser.mjs $(WEB) $(BUILD)
 
 web-bench: web web-npm
-	node web/test/messung.mjs $(WEB)
+	node web/test/messung.mjs $(WEB) $(BUILD)
 
 # The committed .clang-format over the project's own sources, the browser backend's JavaScript
 # libraries included; node parses those and the browser tests, which Emscripten and the tests

@@ -15,8 +15,9 @@ PAKETE=(
 # The Debian package: dpkg-shlibdeps computes its dependencies.
 PAKETPAKETE=(dpkg-dev)
 # The browser build and its tests: Emscripten (its JavaScript tools need node-acorn), the
-# font rasterizer, Chromium driven by playwright-core through this nodejs's npm.
-WEBPAKETE=(emscripten node-acorn libstb-dev nodejs chromium python3)
+# font rasterizer, the recoders of the page's data (lossless WebP, FLAC, the fonts cut down by
+# fontTools), Chromium driven by playwright-core through this nodejs's npm.
+WEBPAKETE=(emscripten node-acorn libstb-dev webp flac python3-fonttools nodejs chromium python3)
 # The unit and headless tests: GoogleTest and GoogleMock, and the locales of the date tests.
 CHECKPAKETE=(libgtest-dev libgmock-dev locales-all)
 # The rest of testing: benchmarks, real windows under Xvfb, the fuzzers' clang, and the Debian

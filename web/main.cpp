@@ -1,17 +1,20 @@
 // The browser page's entry: the browser backend on the page's data directory, the application
-// object and its loop. The page learns when the player has closed the game.
+// object and its loop. The backend learns the screens' names and the lists' merge; the page
+// learns when the player has closed the game.
 #include <cstdio>
 
 #include "platform/system/Fehler.h"
 #include "platform/web/WebBackend.h"
 #include "screens/Programm.h"
+#include "web/Anschluss.h"
 
 int main() {
-    // Where the page's data lies in the browser's file system (web/CMakeLists.txt packs it).
+    // Where the page's data lies in the browser's file system (web/seite.py lays it out).
     const std::string verzeichnis = "/spiel/";
     try {
         auto backend = platform::ErzeugeWebBackend(verzeichnis);
         screens::Programm programm(*backend, verzeichnis);
+        platform::VerbindeWeb(web::Anschluss(programm));
         programm.Lauf();
     } catch (const platform::Fehler& f) {
         std::fprintf(stderr, "mahjong: %s\n", f.what());

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-# Serves the browser build (build-web/) on 127.0.0.1 with Python's built-in HTTP server, as
-# make web-run, the browser tests and the measurements do. A file with a gzip twin beside it
-# (mahjong.data.gz, mahjong.wasm.gz) goes out as that twin with Content-Encoding: gzip when
-# the browser accepts it, so the browser unpacks it in its network stack.
+# Serves the browser build's page (build-web/seite/) on 127.0.0.1 with Python's built-in HTTP
+# server, as make web-run, the browser tests and the measurements do. A file with a gzip twin
+# beside it (mahjong.<hash>.wasm.gz) goes out as that twin with Content-Encoding: gzip when the
+# browser accepts it, so the browser unpacks it in its network stack. Files named by their
+# content may be kept for good; the page, its worker and anything else are not kept.
 import functools
 import http.server
 import os
+import re
 import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webp": "image/webp", ".flac": "audio/flac",
+                      ".webmanifest": "application/manifest+json"}
 
     def send_head(self):
         pfad = self.translate_path(self.path)
@@ -30,7 +34,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
+        name = self.path.split("?")[0].rsplit("/", 1)[-1]
+        benannt = re.fullmatch(r"[^.]+\.[0-9a-f]{12}\.[a-z]+", name)
+        self.send_header("Cache-Control", "max-age=31536000, immutable" if benannt else "no-store")
         super().end_headers()
 
     def log_message(self, *args):

@@ -1,5 +1,6 @@
 // The page's side of the browser backend (WebBackend.cpp): the canvas and the input on it,
-// sleeping until a deadline or input, the frame, the error dialog, the end notice and the time
+// sleeping until a deadline or input, the frame, the canvas's label, the data the page brings
+// after the title and on the help's first press, the error dialog, the end notice and the time
 // of day from the address. Handed to Emscripten as a JavaScript library by web/CMakeLists.txt.
 mergeInto(LibraryManager.library, {
   // Gives the canvas the program's frame size, lets the page scale it, and listens to the
@@ -74,23 +75,69 @@ mergeInto(LibraryManager.library, {
       Module.mahjongWecker();
   },
 
-  // The frame, RGBA, breite x hoehe.
-  JsZeige__sig: 'viii',
-  JsZeige: function(rgba, breite, hoehe) {
+  // The frame, RGBA, breite x hoehe, of which the rectangle (x, y, b, h) changed: that part
+  // goes into the frame's canvas, and the page shows it enlarged.
+  JsZeige__sig: 'viiiiiii',
+  JsZeige: function(rgba, breite, hoehe, x, y, b, h) {
     if (!Module.mahjongKontext)
       Module.mahjongKontext = Module.mahjongQuelle.getContext('2d');
-    const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, breite * hoehe * 4);
-    Module.mahjongKontext.putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+    // A view of the program's frame in its memory, new when the memory has grown.
+    if (!Module.mahjongRahmen || Module.mahjongRahmen.data.buffer !== HEAPU8.buffer ||
+        Module.mahjongRahmen.data.byteOffset !== rgba) {
+      const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, breite * hoehe * 4);
+      Module.mahjongRahmen = new ImageData(pixel, breite, hoehe);
+    }
+    Module.mahjongKontext.putImageData(Module.mahjongRahmen, 0, 0, x, y, b, h);
     if (Module.zeichneLeinwand) {
       Module.zeichneLeinwand();
     } else {
       Module.canvas.getContext('2d').drawImage(Module.mahjongQuelle, 0, 0);
     }
-    // For the page's measurements: when the first and the latest frame stood.
+    // For the page's measurements: when the first and the latest frame stood, and how many.
     Module.mahjongLetztesBild = performance.now();
-    if (!Module.mahjongBilder)
+    if (!Module.mahjongBilder) {
       Module.mahjongErstesBild = Module.mahjongLetztesBild;
+      if (Module.ersterBild && Module.ersterBildDa)
+        Module.ersterBildDa();
+    }
     Module.mahjongBilder = (Module.mahjongBilder || 0) + 1;
+  },
+
+  // The screen in front, named for screen readers in the canvas's label.
+  JsBildschirm__sig: 'vi',
+  JsBildschirm: function(name) { Module.canvas.setAttribute('aria-label', UTF8ToString(name)); },
+
+  // 1 once the page has put all the program's data in place (the page's loader sets it and
+  // wakes the program), 0 before.
+  JsDatenDa__sig: 'i',
+  JsDatenDa: function() { return Module.mahjongDatenDa === false ? 0 : 1; },
+
+  // The size in bytes that the file at pfad will have once the page has brought it (a picture
+  // as the BMP the page writes), 0 for a file the page does not know.
+  JsErwarteteGroesse__sig: 'ii',
+  JsErwarteteGroesse: function(pfad) {
+    const p = UTF8ToString(pfad);
+    const d = Module.mahjongInhalt && Module.mahjongInhalt.dateien.find((x) => x.pfad === p);
+    if (!d)
+      return 0;
+    return d.art === 'bild' ? 54 + ((d.breite * 3 + 3) & ~3) * d.hoehe : d.bytes;
+  },
+
+  // Fetches the data that only later screens show (the page's group 2) and puts it in place:
+  // 1 when all of it came, 0 otherwise. Waits through Asyncify.
+  JsHoleSpaete__deps: ['$Asyncify'],
+  JsHoleSpaete__sig: 'i',
+  JsHoleSpaete: function() {
+    return Asyncify.handleAsync(async () => {
+      if (!Module.mahjongHoleSpaete)
+        return 1;
+      try {
+        return (await Module.mahjongHoleSpaete()) ? 1 : 0;
+      } catch (e) {
+        console.warn('Mahjong: ' + e);
+        return 0;
+      }
+    });
   },
 
   // The page's modal dialog; the program waits for its OK.

@@ -1,32 +1,191 @@
-// The browser's storage for the high-score list (WebBackend.cpp decides what goes there):
-// IndexedDB mounted under /speicher. Handed to Emscripten as a JavaScript library by
-// web/CMakeLists.txt; both functions wait, so both are named in its ASYNCIFY_IMPORTS.
+// The browser's storage for the high-score list (WebBackend.cpp decides what goes there and
+// merges): one IndexedDB record, handed to the program as the file /speicher/HISCORE.LST of its
+// memory file system. The record keeps the shape the page stored before (database "/speicher",
+// store "FILE_DATA", key "/speicher/HISCORE.LST", {timestamp, mode, contents}), so a list kept
+// by an earlier version of the page is read. Saves hold a lock across the browser's pages
+// (Web Locks) and tell the other pages (BroadcastChannel). Handed to Emscripten as a JavaScript
+// library by web/CMakeLists.txt; the functions that wait are named in its ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
-  // Mounts and reads /speicher: 1, or 0 when the browser gives no storage (private mode,
-  // blocked, or no answer within three seconds).
-  JsSpeicherOeffne__deps: ['$Asyncify', '$FS', '$IDBFS'],
-  JsSpeicherOeffne__sig: 'i',
-  JsSpeicherOeffne: function() {
-    return Asyncify.handleAsync(async () => {
-      const sync = (hin) => new Promise((gut, schlecht) => {
-        const uhr = setTimeout(() => schlecht(new Error('keine Antwort')), 3000);
-        FS.syncfs(hin, (f) => {
-          clearTimeout(uhr);
-          f ? schlecht(f) : gut();
-        });
+  $Ablage__deps: ['$FS'],
+  $Ablage: {
+    DATENBANK: '/speicher',
+    LAGER: 'FILE_DATA',
+    SCHLUESSEL: '/speicher/HISCORE.LST',
+    DATEI: '/speicher/HISCORE.LST',
+    SPERRE: 'mahjong-bestenliste',
+    // A regular file, read and written by everyone, as the page's file system makes it.
+    MODUS: 0x81B6,  // 0o100666
+    db: null,
+    kanal: null,
+    anderswo: false,
+    freigabe: null,
+
+    // Resolves within three seconds or rejects: a browser that never answers is no storage.
+    frist: (versprechen) => Promise.race([
+      versprechen,
+      new Promise((_, nein) => setTimeout(() => nein(new Error('keine Antwort')), 3000))
+    ]),
+
+    anfrage: (a) => new Promise((gut, schlecht) => {
+      a.onsuccess = () => gut(a.result);
+      a.onerror = () => schlecht(a.error);
+    }),
+
+    oeffne: async () => {
+      if (Ablage.db)
+        return Ablage.db;
+      // The page may have opened the database while the program was still on its way
+      // (web/index.html); without the store it is opened afresh here.
+      const frueh = Module.mahjongDbFrueh;
+      Module.mahjongDbFrueh = null;
+      const vorab = frueh ? await frueh.catch(() => null) : null;
+      if (vorab && vorab.objectStoreNames.contains(Ablage.LAGER)) {
+        vorab.onversionchange = () => {
+          vorab.close();
+          Ablage.db = null;
+        };
+        Ablage.db = vorab;
+        return vorab;
+      }
+      if (vorab)
+        vorab.close();
+      const auf = (version) => new Promise((gut, schlecht) => {
+        const a =
+            version ? indexedDB.open(Ablage.DATENBANK, version) : indexedDB.open(Ablage.DATENBANK);
+        a.onupgradeneeded = () => {
+          const db = a.result;
+          if (!db.objectStoreNames.contains(Ablage.LAGER))
+            db.createObjectStore(Ablage.LAGER).createIndex('timestamp', 'timestamp', {
+              unique: false
+            });
+        };
+        a.onsuccess = () => gut(a.result);
+        a.onerror = () => schlecht(a.error);
+        a.onblocked = () => schlecht(new Error('blockiert'));
       });
-      Module.mahjongSync = sync;
-      // IDBFS aborts the whole program when it finds no IndexedDB at all, so that is asked
-      // first.
+      let db = await auf(0);
+      if (!db.objectStoreNames.contains(Ablage.LAGER)) {
+        const v = db.version + 1;
+        db.close();
+        db = await auf(v);
+      }
+      db.onversionchange = () => {
+        db.close();
+        Ablage.db = null;
+      };
+      Ablage.db = db;
+      return db;
+    },
+
+    // The record as stored: {zustand: 0 none, 1 a file, 2 something else}, and the bytes of the
+    // list it holds where those can be read (for 2: a list kept as a Blob, or a file's bytes
+    // under a wrong mode; a directory holds none).
+    lies: async () => {
+      const db = await Ablage.oeffne();
+      // The first read may have begun with the page, beside the program's download.
+      const frueh = Module.mahjongSatzFrueh;
+      Module.mahjongSatzFrueh = null;
+      const vorab = frueh ? await frueh.catch(() => null) : null;
+      const r = vorab ? vorab.satz :
+                        await Ablage.anfrage(db.transaction(Ablage.LAGER, 'readonly')
+                                                 .objectStore(Ablage.LAGER)
+                                                 .get(Ablage.SCHLUESSEL));
+      if (r === undefined)
+        return {zustand: 0, bytes: null};
+      const inhalt = r && r.contents;
+      let bytes = null;
+      if (inhalt instanceof Uint8Array) {
+        bytes = inhalt;
+      } else if (ArrayBuffer.isView(inhalt)) {
+        bytes = new Uint8Array(inhalt.buffer, inhalt.byteOffset, inhalt.byteLength);
+      } else if (inhalt instanceof ArrayBuffer) {
+        bytes = new Uint8Array(inhalt);
+      } else if (typeof Blob !== 'undefined' && inhalt instanceof Blob) {
+        try {
+          bytes = new Uint8Array(await inhalt.arrayBuffer());
+        } catch (e) {
+          bytes = null;
+        }
+      }
+      const datei = r && typeof r.mode === 'number' && (r.mode & 0xF000) === 0x8000 &&
+          inhalt instanceof Uint8Array;
+      return {zustand: datei ? 1 : 2, bytes: bytes};
+    },
+
+    // Stores the bytes as the one record, in one transaction: the stored list is the old or
+    // the new one.
+    schreibe: async (bytes) => {
+      const db = await Ablage.oeffne();
+      const t = db.transaction(Ablage.LAGER, 'readwrite');
+      t.objectStore(Ablage.LAGER)
+          .put(
+              {timestamp: new Date(), mode: Ablage.MODUS, contents: new Uint8Array(bytes)},
+              Ablage.SCHLUESSEL);
+      await new Promise((gut, schlecht) => {
+        t.oncomplete = () => gut();
+        t.onerror = () => schlecht(t.error);
+        t.onabort = () => schlecht(t.error || new Error('abgebrochen'));
+      });
+    },
+
+    // The list for the program: /speicher/HISCORE.LST holds the bytes, or is gone.
+    lege: (bytes) => {
+      try {
+        FS.unlink(Ablage.DATEI);
+      } catch (e) {
+      }
+      if (bytes)
+        FS.writeFile(Ablage.DATEI, bytes);
+    },
+
+    // Runs f holding the lock across pages; without Web Locks (an older browser) f runs alone.
+    mitSperre: (f) => (navigator.locks ? navigator.locks.request(Ablage.SPERRE, f) : f()),
+  },
+
+  // Opens the storage and lays the stored list down as /speicher/HISCORE.LST: 1, 2 when the
+  // stored record was no readable file and has been replaced (by the list it held where that
+  // could be read, else by the shipped list at leer), or 0 when the browser gives no storage
+  // (private mode, blocked, or no answer within three seconds).
+  JsSpeicherOeffne__deps: ['$Asyncify', '$FS', '$Ablage'],
+  JsSpeicherOeffne__sig: 'ii',
+  JsSpeicherOeffne: function(leer) {
+    const leerPfad = UTF8ToString(leer);
+    return Asyncify.handleAsync(async () => {
       if (typeof indexedDB === 'undefined' || !indexedDB) {
         console.warn('Mahjong: kein Speicher im Browser');
         return 0;
       }
       try {
         FS.mkdir('/speicher');
-        FS.mount(IDBFS, {}, '/speicher');
-        await sync(true);
-        return 1;
+      } catch (e) {
+      }
+      try {
+        // A read needs no lock: the record is the old or the new list. Only a repair writes,
+        // and it reads again under the lock first.
+        const erst = await Ablage.frist(Ablage.lies());
+        let ergebnis = 1;
+        if (erst.zustand !== 2) {
+          Ablage.lege(erst.bytes);
+        } else {
+          ergebnis = await Ablage.frist(Ablage.mitSperre(async () => {
+            const {zustand, bytes} = await Ablage.lies();
+            if (zustand !== 2) {
+              Ablage.lege(bytes);
+              return 1;
+            }
+            const ersatz = bytes || FS.readFile(leerPfad);
+            await Ablage.schreibe(ersatz);
+            Ablage.lege(ersatz);
+            return 2;
+          }));
+        }
+        if (typeof BroadcastChannel === 'function') {
+          Ablage.kanal = new BroadcastChannel(Ablage.SPERRE);
+          Ablage.kanal.onmessage = () => {
+            Ablage.anderswo = true;
+          };
+        }
+        return ergebnis;
       } catch (e) {
         console.warn('Mahjong: kein Speicher im Browser: ' + e);
         return 0;
@@ -34,14 +193,76 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Writes /speicher to IndexedDB in one transaction, so the stored list is the old or the new
-  // one: 1, or 0 when that failed.
-  JsSpeicherSichere__deps: ['$Asyncify'],
-  JsSpeicherSichere__sig: 'i',
-  JsSpeicherSichere: function() {
+  // Takes the lock across pages, held until JsEntsperre: 1, or 0 when another page held it
+  // for five seconds.
+  JsSperre__deps: ['$Asyncify', '$Ablage'],
+  JsSperre__sig: 'i',
+  JsSperre: function() {
+    return Asyncify.handleAsync(async () => {
+      if (!navigator.locks)
+        return 1;
+      const abbruch = new AbortController();
+      const uhr = setTimeout(() => abbruch.abort(), 5000);
+      try {
+        await new Promise((gehalten, nicht) => {
+          navigator.locks
+              .request(
+                  Ablage.SPERRE, {signal: abbruch.signal},
+                  () => {
+                    gehalten();
+                    return new Promise((frei) => {
+                      Ablage.freigabe = frei;
+                    });
+                  })
+              .catch(nicht);
+        });
+        return 1;
+      } catch (e) {
+        console.warn('Mahjong: Bestenliste gesperrt: ' + e);
+        return 0;
+      } finally {
+        clearTimeout(uhr);
+      }
+    });
+  },
+
+  // Gives the lock back; with geaendert the other pages learn that the stored list changed.
+  JsEntsperre__deps: ['$Ablage'],
+  JsEntsperre__sig: 'vi',
+  JsEntsperre: function(geaendert) {
+    if (Ablage.freigabe) {
+      Ablage.freigabe();
+      Ablage.freigabe = null;
+    }
+    if (geaendert && Ablage.kanal)
+      Ablage.kanal.postMessage('geaendert');
+  },
+
+  // Reads the stored record again into /speicher/HISCORE.LST: 0 none stored, 1 a list, 2 a
+  // record that is no file (the bytes it held, if any could be read, are laid down), -1 when
+  // the storage did not answer.
+  JsSpeicherLies__deps: ['$Asyncify', '$Ablage'],
+  JsSpeicherLies__sig: 'i',
+  JsSpeicherLies: function() {
     return Asyncify.handleAsync(async () => {
       try {
-        await Module.mahjongSync(false);
+        const {zustand, bytes} = await Ablage.frist(Ablage.lies());
+        Ablage.lege(bytes);
+        return zustand;
+      } catch (e) {
+        console.warn('Mahjong: Bestenliste nicht lesbar: ' + e);
+        return -1;
+      }
+    });
+  },
+
+  // Stores /speicher/HISCORE.LST: 1, or 0 when that failed.
+  JsSpeicherSchreibe__deps: ['$Asyncify', '$FS', '$Ablage'],
+  JsSpeicherSchreibe__sig: 'i',
+  JsSpeicherSchreibe: function() {
+    return Asyncify.handleAsync(async () => {
+      try {
+        await Ablage.frist(Ablage.schreibe(FS.readFile(Ablage.DATEI)));
         Module.mahjongGesichert = (Module.mahjongGesichert || 0) + 1;
         return 1;
       } catch (e) {
@@ -49,5 +270,14 @@ mergeInto(LibraryManager.library, {
         return 0;
       }
     });
+  },
+
+  // 1 once when another page has stored a list since the last call.
+  JsListeAnderswoGeaendert__deps: ['$Ablage'],
+  JsListeAnderswoGeaendert__sig: 'i',
+  JsListeAnderswoGeaendert: function() {
+    const ja = Ablage.anderswo;
+    Ablage.anderswo = false;
+    return ja ? 1 : 0;
   },
 });

@@ -1,11 +1,13 @@
 // The browser backend: the program runs on the page's thread and sleeps through Asyncify while
 // it waits, so the nested loops of modal screens and error boxes keep their shape. Nothing runs
-// between events: no animation-frame loop, only a timer for the program's next deadline.
+// between events: no animation-frame loop, only a timer for the program's next deadline. Input
+// waits until the page has all its data (the title shows before the rest has arrived).
 #include "platform/web/WebBackend.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -19,20 +21,29 @@
 #include "platform/system/Zufall.h"
 
 // The page's side, in the JavaScript libraries beside this file: Seite.js (canvas, input,
-// waiting, frame, error dialog, end, time of day), Klang.js (cues) and Speicher.js (the
-// browser's storage). JsWarte, JsFehler and the two JsSpeicher wait through Asyncify.
+// waiting, frame, the canvas's label, error dialog, end, time of day, the data's arrival),
+// Klang.js (cues), Speicher.js (the browser's storage) and Datum.js (the date in the page's
+// language). JsWarte, JsFehler, JsSperre and JsSpeicherOeffne/Lies/Schreibe wait through
+// Asyncify.
 extern "C" {
 void JsStarte(int breite, int hoehe);
 void JsWarte(double ms);
 void JsWecke();
-void JsZeige(const std::uint8_t* rgba, int breite, int hoehe);
+void JsZeige(const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
+void JsBildschirm(const char* name);
+int JsDatenDa();
+int JsHoleSpaete();
 void JsFehler(const char* text);
 void JsEnde(const char* text);
 int JsTageszeit();
 void JsKlangAn();
 void JsSpiele(const char* pfad);
-int JsSpeicherOeffne();
-int JsSpeicherSichere();
+int JsSpeicherOeffne(const char* leer);
+int JsSperre();
+void JsEntsperre(int geaendert);
+int JsSpeicherLies();
+int JsSpeicherSchreibe();
+int JsListeAnderswoGeaendert();
 }
 
 namespace platform {
@@ -58,6 +69,23 @@ bool SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
     return !datei.fail();
 }
 
+// A new file renamed over the old one, as the shared code saves the list: a new inode.
+bool ErsetzeDatei(const std::string& pfad, const std::string& inhalt) {
+    const std::string neu = pfad + ".neu";
+    return SchreibeDatei(neu, inhalt) && std::rename(neu.c_str(), pfad.c_str()) == 0;
+}
+
+ino_t Inode(const std::string& pfad) {
+    struct stat st;
+    return stat(pfad.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+constexpr const char* Reparaturmeldung =
+    "Die Bestenliste im Speicher des Browsers war besch\xC3\xA4"
+    "digt und wurde ersetzt";
+constexpr const char* Sicherungsfehler =
+    "Die Bestenliste kann im Speicher des Browsers nicht gesichert werden";
+
 class WebBackend : public Backend {
 public:
     explicit WebBackend(const std::string& verzeichnis)
@@ -81,12 +109,24 @@ public:
     std::int64_t JetztMs() override { return static_cast<std::int64_t>(emscripten_get_now()); }
 
     bool WarteAufEreignis(Ereignis& e, std::int64_t bisMs) override {
-        // The program comes here after every handler: the moment to carry a new list over.
+        // The program comes here after every handler: the moment to carry a new list over,
+        // and to take the list another page stored before the next handler may show it.
         SichereListe();
+        HoleAndereListe();
         for (;;) {
-            if (!schlange_.empty()) {
+            // Input waits for the data that the screens after the title read.
+            if (!schlange_.empty() && JsDatenDa() != 0) {
+                if (!datenDa_) {
+                    datenDa_ = true;
+                    if (anschluss_.datenDa) {
+                        anschluss_.datenDa();
+                    }
+                }
                 e = schlange_.front();
                 schlange_.pop_front();
+                if (anschluss_.vorEreignis) {
+                    anschluss_.vorEreignis(e);
+                }
                 return true;
             }
             const std::int64_t jetzt = JetztMs();
@@ -97,21 +137,50 @@ public:
         }
     }
 
+    // Only what changed goes to the canvas, and nothing when nothing did: a tick that
+    // presents its frame and the loop's present after it put one frame, not two. Rows not
+    // written since the same picture was last shown are as shown; the others are compared.
     void Praesentiere(const Bild& bild) override {
         if (bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe) {
             return;
         }
-        std::uint8_t* z = rgba_.data();
-        for (int y = 0; y < BildschirmHoehe; ++y) {
+        Bild::Zeilen geschrieben = bild.NimmGeschriebeneZeilen();
+        if (&bild != zuletzt_ || erstes_) {
+            geschrieben = {0, BildschirmHoehe - 1};
+        }
+        zuletzt_ = &bild;
+        int oben = BildschirmHoehe, unten = -1, links = BildschirmBreite, rechts = -1;
+        for (int y = std::max(geschrieben.von, 0);
+             y <= std::min(geschrieben.bis, BildschirmHoehe - 1); ++y) {
             const std::uint8_t* q = bild.Zeile(y);
+            std::uint8_t* z = rgba_.data() + static_cast<std::size_t>(y) * BildschirmBreite * 4;
             for (int x = 0; x < BildschirmBreite; ++x, q += 3, z += 4) {
-                z[0] = q[0];
-                z[1] = q[1];
-                z[2] = q[2];
+                if (z[0] != q[0] || z[1] != q[1] || z[2] != q[2] || erstes_) {
+                    z[0] = q[0];
+                    z[1] = q[1];
+                    z[2] = q[2];
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                    unten = y;
+                }
             }
         }
-        JsZeige(rgba_.data(), BildschirmBreite, BildschirmHoehe);
+        erstes_ = false;
+        if (anschluss_.bildschirm) {
+            if (std::string name = anschluss_.bildschirm(); name != bildschirm_) {
+                bildschirm_ = name;
+                JsBildschirm(name.c_str());
+            }
+        }
+        if (unten < 0) {
+            return;
+        }
+        JsZeige(rgba_.data(), BildschirmBreite, BildschirmHoehe, links, oben, rechts - links + 1,
+                unten - oben + 1);
     }
+
+    void Verbinde(WebAnschluss anschluss) { anschluss_ = std::move(anschluss); }
 
     // The page's own dialog: the program waits for its OK, and no timer ticks meanwhile.
     void ZeigeFehler(const std::string& textUtf8, const HinterDerBox&) override {
@@ -130,9 +199,12 @@ public:
 private:
     // The list kept in the browser replaces the one shipped with the page. Without storage the
     // list and its directory are made read-only, so that the save fails with the platform's
-    // own error and the game goes on.
+    // own error and the game goes on. A stored record that is no file the page can read is
+    // replaced at once (by the list it held, where that could be read, or the shipped empty
+    // list), and the player is told once.
     void OeffneSpeicher(const std::string& verzeichnis) {
-        speicher_ = JsSpeicherOeffne() != 0;
+        const int zustand = JsSpeicherOeffne(liste_.c_str());
+        speicher_ = zustand != 0;
         std::string inhalt;
         if (speicher_ && LiesDatei(Gespeichert, inhalt)) {
             SchreibeDatei(liste_, inhalt);
@@ -141,47 +213,115 @@ private:
             chmod(liste_.c_str(), 0444);
             chmod(verzeichnis.c_str(), 0555);
         }
-        struct stat st;
-        stand_ = stat(liste_.c_str(), &st) == 0 ? st.st_ino : 0;
+        LiesDatei(liste_, bekannt_);
+        stand_ = Inode(liste_);
+        if (zustand == 2) {
+            repariert_ = true;
+            ZeigeFehler(Reparaturmeldung, {});
+        }
     }
 
     // A new list is noticed by its inode changing, and by nothing else: after every handler
     // the inode of HISCORE.LST is compared with the one last saved. That holds because the
     // shared code (SchreibeTextDatei in platform/system/Dateien.h) saves the list as a new file
     // renamed over the old one, which always works in the page's data directory; a list written
-    // in place would keep its inode and stay out of the browser's storage. The new list is
-    // copied into /speicher by the same write-and-rename, then synced.
+    // in place would keep its inode and stay out of the browser's storage.
     void SichereListe() {
         if (!speicher_) {
             return;
         }
-        struct stat st;
-        if (stat(liste_.c_str(), &st) != 0 || st.st_ino == stand_) {
+        const ino_t jetzt = Inode(liste_);
+        if (jetzt == 0 || jetzt == stand_) {
             return;
         }
-        stand_ = st.st_ino;
-        std::string inhalt;
-        const std::string neu = std::string(Gespeichert) + ".neu";
-        const bool gut = LiesDatei(liste_, inhalt) && SchreibeDatei(neu, inhalt) &&
-                         std::rename(neu.c_str(), Gespeichert) == 0 && JsSpeicherSichere() != 0;
-        if (!gut) {
-            ZeigeFehler("Die Bestenliste kann im Speicher des Browsers nicht gesichert werden", {});
+        stand_ = jetzt;
+        std::string eigen;
+        if (!LiesDatei(liste_, eigen) || !Sichere(eigen)) {
+            ZeigeFehler(Sicherungsfehler, {});
             VerwirfEingaben();
         }
     }
 
+    // As the desktop's save does under its file lock: under a lock across the browser's pages
+    // (Web Locks), the stored list is read again; where another page stored one since this page
+    // last saw it, this page's new entries are added to that one by the rank rule, and the
+    // result is stored and becomes this page's list too.
+    bool Sichere(const std::string& eigen) {
+        if (JsSperre() == 0) {
+            return false;
+        }
+        const int zustand = JsSpeicherLies();
+        std::string ziel = eigen, gespeichert;
+        if (zustand == 1 && LiesDatei(Gespeichert, gespeichert) && gespeichert != bekannt_ &&
+            gespeichert != eigen && anschluss_.vereine) {
+            ziel = anschluss_.vereine(gespeichert, bekannt_, eigen);
+        }
+        const bool gut =
+            zustand >= 0 && ErsetzeDatei(Gespeichert, ziel) && JsSpeicherSchreibe() != 0;
+        if (gut) {
+            bekannt_ = ziel;
+            if (ziel != eigen && ErsetzeDatei(liste_, ziel)) {
+                stand_ = Inode(liste_);
+            }
+            if (zustand == 2 && !repariert_) {
+                repariert_ = true;
+                JsEntsperre(1);
+                ZeigeFehler(Reparaturmeldung, {});
+                return true;
+            }
+        }
+        JsEntsperre(gut ? 1 : 0);
+        return gut;
+    }
+
+    // Another page stored a list: it replaces this page's, unless this page holds entries the
+    // storage has not taken yet (its last save failed); the next save merges those.
+    void HoleAndereListe() {
+        if (!speicher_ || JsListeAnderswoGeaendert() == 0) {
+            return;
+        }
+        std::string eigen, gespeichert;
+        if (!LiesDatei(liste_, eigen) || eigen != bekannt_ || JsSpeicherLies() != 1 ||
+            !LiesDatei(Gespeichert, gespeichert) || gespeichert == eigen) {
+            return;
+        }
+        if (ErsetzeDatei(liste_, gespeichert)) {
+            stand_ = Inode(liste_);
+            bekannt_ = gespeichert;
+        }
+    }
+
+    // The stored list as the page's storage hands it over (Speicher.js), in the memory file
+    // system.
     static constexpr const char* Gespeichert = "/speicher/HISCORE.LST";
     std::string liste_;
     bool speicher_ = false;
+    bool repariert_ = false;
     ino_t stand_ = 0;
+    std::string bekannt_;  // the stored list as this page last read or stored it
     std::deque<Ereignis> schlange_;
     std::vector<std::uint8_t> rgba_;
+    const Bild* zuletzt_ = nullptr;
+    bool erstes_ = true;
+    bool datenDa_ = false;
+    WebAnschluss anschluss_;
+    std::string bildschirm_;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> ErzeugeWebBackend(const std::string& verzeichnis) {
     return std::make_unique<WebBackend>(verzeichnis);
+}
+
+bool HoleSpaeteDaten() {
+    return JsHoleSpaete() != 0;
+}
+
+void VerbindeWeb(WebAnschluss anschluss) {
+    if (aktiv) {
+        aktiv->Verbinde(std::move(anschluss));
+    }
 }
 
 void MeldeEnde(const std::string& fehler) {

@@ -1,6 +1,8 @@
 // The game's icon: a tile with the one of circles in front of a second tile. Writes the
 // hicolor theme's PNGs and SVG for the desktop (installed by packaging/Paket.cmake) and
 // symbol.bmp beside the program, the window's icon with its alpha.
+#include "tools/kunst/Symbol.h"
+
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -200,5 +202,9 @@ void ErzeugeSymbol(const kunst::Ziel& ziel) {
 }
 
 }  // namespace
+
+void kunst::ZeichneSpielsymbol(cairo_t* c, double groesse) {
+    ZeichneSymbol(c, groesse);
+}
 
 static const bool registriert = kunst::Registriere("symbol", &ErzeugeSymbol);

@@ -3,7 +3,7 @@
 // a missing picture and a browser without storage. Each case gets a fresh browser profile.
 // Aufruf: node browser.mjs BUILD_WEB BUILD [FALL...]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -105,18 +105,23 @@ function unterschiede(a, b, aussparen) {
 }
 
 // Title -> chooser -> layout 1, and what the board offers, read from its faces.
-async function brett(seite) {
-  const titel = await schnappe(seite, 'titel');
-  const auswahl = await schritt(seite, 'auswahl', 500, 430);
+async function brett(seite, vor = '') {
+  const titel = await schnappe(seite, vor + 'titel');
+  const auswahl = await schritt(seite, vor + 'auswahl', 500, 430);
   pruefe(!readFileSync(auswahl).equals(readFileSync(titel)), 'no chooser');
-  const datei = await schritt(seite, 'brett', 112, 112);
+  const datei = await schritt(seite, vor + 'brett', 112, 112);
+  return { titel, datei, ...zuegeAuf(datei) };
+}
+
+// What layout 1's board in the frame file offers, read from its faces.
+function zuegeAuf(datei) {
   const zuege = bild('brett', datei, 0, 0, join(DATEN, 'steine1.bmp'), join(DATEN, 'level1.txt'));
   const zeile = (art) => {
     const z = zuege.split('\n').find((l) => l.startsWith(art + ' '));
     pruefe(z, `no "${art}" on the board: ${zuege}`);
     return z.split(' ').slice(1).map(Number);
   };
-  return { titel, datei, paar: zeile('paar'), unpassend: zeile('unpassend'), blockiert: zeile('blockiert') };
+  return { paar: zeile('paar'), unpassend: zeile('unpassend'), blockiert: zeile('blockiert') };
 }
 
 // The canvas on the page: its box, and whether the turning hint shows.
@@ -150,6 +155,175 @@ async function markiereFrei(seite, tippe) {
   const marke = await schnappe(seite, 'marke');
   pruefe(bildGelingt('rahmen', lage.datei, marke, 0, 0, ux1 - 20, uy1 - 25), 'no red frame on the tile pressed');
 }
+
+
+// A 24-bit BMP's pixels as RGB rows top-down, whichever way its rows are stored.
+function bmpPixel(d) {
+  const anfang = d.readUInt32LE(10), breite = d.readInt32LE(18), roh = d.readInt32LE(22);
+  const hoehe = Math.abs(roh), zeile = (breite * 3 + 3) & ~3;
+  pruefe(d.toString('latin1', 0, 2) === 'BM' && d.readUInt16LE(28) === 24, 'not a 24-bit BMP');
+  const rgb = Buffer.alloc(breite * hoehe * 3);
+  for (let y = 0; y < hoehe; ++y) {
+    const q = anfang + (roh < 0 ? y : hoehe - 1 - y) * zeile;
+    for (let x = 0; x < breite; ++x) {
+      rgb[(y * breite + x) * 3] = d[q + x * 3 + 2];
+      rgb[(y * breite + x) * 3 + 1] = d[q + x * 3 + 1];
+      rgb[(y * breite + x) * 3 + 2] = d[q + x * 3];
+    }
+  }
+  return { breite, hoehe, rgb };
+}
+
+// The samples a channel of a PCM wave file holds.
+function wavProben(d) {
+  let kanaele = 1, bits = 16;
+  for (let i = 12; i + 8 <= d.length; i += 8 + d.readUInt32LE(i + 4) + (d.readUInt32LE(i + 4) & 1)) {
+    const art = d.toString('latin1', i, i + 4);
+    if (art === 'fmt ') { kanaele = d.readUInt16LE(i + 10); bits = d.readUInt16LE(i + 22); }
+    if (art === 'data') return d.readUInt32LE(i + 4) / (kanaele * bits / 8);
+  }
+  return -1;
+}
+
+// A hot spot's or key's centre from the screen definitions.
+const punkt = (name) => FORMULARE[name].split(' ').map(Number);
+
+// The matching pair taken on layout 1: the animation's boxes show while it plays.
+async function nimmPaar(seite, lage, vor = '') {
+  const [px1, py1, px2, py2, z1, s1, z2, s2] = lage.paar;
+  await schritt(seite, vor + 'paar1', px1, py1);
+  await druecke(seite, px2, py2);
+  const anfang = Date.now();
+  const ax1 = s1 * 40 + 43, ay1 = z1 * 50 + 50, ax2 = s2 * 40 + 43, ay2 = z2 * 50 + 50;
+  const laufend = [];
+  for (let i = 0; Date.now() - anfang < 1100; ++i) laufend.push(await schnappe(seite, vor + 'anim' + i));
+  pruefe(laufend.some((datei) => bildGelingt('kaesten', datei, 0, 0, ax1, ay1, ax2, ay2)),
+         'no animation boxes seen: the pair was not taken');
+  await pause(Math.max(0, 1600 - (Date.now() - anfang)));
+}
+
+// From the title to the name entry with the name typed: layout 1, one pair, "Ende".
+async function bisZumNamen(seite, name, vor = '') {
+  const [px1, py1, px2, py2] = (await brett(seite, vor)).paar;
+  await schritt(seite, vor + 'paar1', px1, py1);
+  await schritt(seite, vor + 'paar2', px2, py2);
+  await pause(1600);
+  await schritt(seite, vor + 'eingabe', ...punkt('SPIEL_ENDE'));
+  for (const b of name) await schritt(seite, vor + 'taste', ...punkt('TASTE_' + (b === '\xDC' ? 'UE' : b)));
+}
+
+// The list in the page's file system, as lines, and the names of its entries.
+const listenZeilen = (seite) => seite.evaluate(() =>
+  Array.from(Module.FS.readFile('/spiel/HISCORE.LST')).map((b) => String.fromCharCode(b)).join('')
+    .split('\r\n'));
+const namen = (zeilen) => zeilen.filter((z, i) => i % 3 === 0 && i + 2 < zeilen.length && z !== '---');
+const gleicheMenge = (a, b) => a.length === b.length && [...a].sort().join('|') === [...b].sort().join('|');
+
+// The accessibility tree as a screen reader gets it: the canvas's name, the dialog's
+// description.
+async function zugaenglich(seite) {
+  const cdp = await seite.context().newCDPSession(seite);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const rolle = (r) => nodes.find((n) => n.role && n.role.value === r && !n.ignored);
+  const bild = rolle('image') || rolle('img'), dialog = rolle('dialog');
+  return { bild: bild && bild.name ? bild.name.value : null,
+           dialog: dialog && dialog.description ? dialog.description.value : null };
+}
+
+// The page's service worker is active and controls the page, its files kept.
+async function warteAufWorker(seite) {
+  await bisWahr(seite, async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller);
+  });
+}
+
+// Polls an asynchronous condition on the page (waitForFunction takes no promise) for up to 30 s.
+async function bisWahr(seite, f, arg) {
+  for (const ende = Date.now() + 30000; Date.now() < ende; await pause(200)) {
+    if (await seite.evaluate(f, arg)) return;
+  }
+  throw new Fehlschlag('timed out: ' + f.toString().slice(0, 120));
+}
+
+// Stores a record of the given kind where the page keeps its list: mode 0, the contents as a
+// Blob, a directory; the first two hold the list alt.
+const legeKaputt = (seite, art, alt) => seite.evaluate(async ({ art, alt }) => {
+  const db = await new Promise((gut, schlecht) => {
+    const a = indexedDB.open('/speicher');
+    a.onsuccess = () => gut(a.result);
+    a.onerror = () => schlecht(a.error);
+  });
+  const bytes = new Uint8Array([...alt].map((c) => c.charCodeAt(0)));
+  const satz = art === 'modus0' ? { timestamp: new Date(), mode: 0, contents: bytes }
+    : art === 'blob' ? { timestamp: new Date(), mode: 0x81b6, contents: new Blob([bytes]) }
+      : { timestamp: new Date(), mode: 0x41ed };
+  await new Promise((gut, schlecht) => {
+    const t = db.transaction('FILE_DATA', 'readwrite');
+    t.objectStore('FILE_DATA').put(satz, '/speicher/HISCORE.LST');
+    t.oncomplete = gut;
+    t.onerror = () => schlecht(t.error);
+  });
+  db.close();
+}, { art, alt });
+
+// The stored record is a regular file's, its contents bytes.
+const satzGut = (seite) => seite.evaluate(async () => {
+  const db = await new Promise((gut, schlecht) => {
+    const a = indexedDB.open('/speicher');
+    a.onsuccess = () => gut(a.result);
+    a.onerror = () => schlecht(a.error);
+  });
+  const r = await new Promise((gut) => {
+    const a = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/speicher/HISCORE.LST');
+    a.onsuccess = () => gut(a.result);
+  });
+  db.close();
+  return !!r && (r.mode & 0xf000) === 0x8000 && r.contents instanceof Uint8Array;
+});
+
+// Today's date as the desktop writes it under a locale whose short date is day.month.year
+// (de_DE) or month/day/year (en_US), four-digit years both.
+function heute(form) {
+  const d = new Date();
+  const z = (n) => String(n).padStart(2, '0');
+  return form === 'tmj' ? `${z(d.getDate())}.${z(d.getMonth() + 1)}.${d.getFullYear()}`
+    : `${z(d.getMonth() + 1)}/${z(d.getDate())}/${d.getFullYear()}`;
+}
+const REPARATUR = 'Die Bestenliste im Speicher des Browsers war beschädigt und wurde ersetzt';
+// A list holding one entry, ALT with 500 points, as an earlier game stored it.
+const ALT = 'ALT\r\n500\r\n01.01.26\r\n' + '---\r\n0\r\n00.00.00\r\n'.repeat(9);
+
+// The date of an entry in the page's language, and the canvas's label through the screens.
+const sprache = (locale, form) => Object.assign(async (kontext) => {
+  const seite = await oeffne(kontext);
+  const namen = [];
+  const merke = async () => namen.push((await zugaenglich(seite)).bild);
+  await merke();
+  await schritt(seite, 'auswahl', 500, 430);
+  await merke();
+  const [px1, py1, px2, py2] = zuegeAuf(await schritt(seite, 'brett', ...punkt('AUSWAHL_LEVEL1'))).paar;
+  await merke();
+  await schritt(seite, 'paar1', px1, py1);
+  await schritt(seite, 'paar2', px2, py2);
+  await pause(1600);
+  await schritt(seite, 'hilfe', ...punkt('SPIEL_HILFE'));
+  await merke();
+  await schritt(seite, 'zurueck', 268 + 40, 412 + 30);
+  await schritt(seite, 'eingabe', ...punkt('SPIEL_ENDE'));
+  await merke();
+  await schritt(seite, 'taste', ...punkt('TASTE_T'));
+  await schritt(seite, 'liste', ...punkt('HSEINGABE_OK'));
+  await merke();
+  const soll = ['Mahjong: Titelbild', 'Mahjong: Auswahl des Spielfelds', 'Mahjong: Spielfeld', 'Mahjong: Hilfe',
+                'Mahjong: Namenseingabe für die Bestenliste', 'Mahjong: Bestenliste'];
+  pruefe(JSON.stringify(namen) === JSON.stringify(soll), `canvas labels: ${JSON.stringify(namen)}`);
+  const zeilen = await listenZeilen(seite);
+  pruefe(zeilen[0] === 'T' && zeilen[2] === heute(form),
+         `${locale}: entry ${JSON.stringify(zeilen.slice(0, 3))}, date not ${heute(form)}`);
+  await seite.close();
+}, { geraet: { locale } });
 
 const faelle = {
   // Title, chooser, layout 1, a refused blocked tile, a mark, a refused pick, a matched pair
@@ -262,12 +436,7 @@ const faelle = {
 
   // A picture missing from the served data: the German error dialog, OK, the game goes on.
   async bildfehlt(kontext) {
-    await kontext.route('**/daten.js.metadata', async (route) => {
-      const antwort = await route.fetch();
-      const meta = await antwort.json();
-      meta.files = meta.files.filter((f) => f.filename !== '/spiel/hg1.bmp');
-      await route.fulfill({ response: antwort, json: meta });
-    });
+    await kontext.route(/\/daten\/hg1\.[0-9a-f]+\.webp$/, (route) => route.fulfill({ status: 404 }));
     const seite = await oeffne(kontext);
     const n = await bilder(seite);
     await druecke(seite, 500, 430);
@@ -312,6 +481,263 @@ const faelle = {
     await seite.close();
   },
 
+  // Chromium's installability check finds nothing missing; every icon the manifest names
+  // loads at its declared size.
+  async installierbar(kontext) {
+    const seite = await oeffne(kontext);
+    await warteAufWorker(seite);
+    const cdp = await kontext.newCDPSession(seite);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    pruefe(installabilityErrors.length === 0, `installability: ${JSON.stringify(installabilityErrors)}`);
+    const { errors } = await cdp.send('Page.getAppManifest');
+    pruefe(errors.length === 0, `manifest: ${JSON.stringify(errors)}`);
+    const symbole = await seite.evaluate(async () => {
+      const adresse = document.querySelector('link[rel=manifest]').href;
+      const m = await (await fetch(adresse)).json();
+      return Promise.all(m.icons.map(async (i) => {
+        const r = await fetch(new URL(i.src, adresse));
+        const b = r.ok ? await createImageBitmap(await r.blob()) : null;
+        return { soll: i.sizes, ist: b ? `${b.width}x${b.height}` : String(r.status) };
+      }));
+    });
+    pruefe(symbole.length >= 2 && symbole.every((s) => s.soll === s.ist), `icons: ${JSON.stringify(symbole)}`);
+    pruefe(symbole.some((s) => s.soll === '512x512') && symbole.some((s) => s.soll === '192x192'),
+           `icons: ${JSON.stringify(symbole)}`);
+    await seite.close();
+  },
+
+  // Loaded once, then without a network: a reload shows the title, a pair can be taken and
+  // the help shows.
+  async offline(kontext) {
+    const seite = await oeffne(kontext);
+    await warteAufWorker(seite);
+    await kontext.setOffline(true);
+    const ohneNetz = await seite.evaluate(() => fetch('https://127.0.0.1:9/').then(() => false, () => true));
+    pruefe(ohneNetz, 'the network is still there');
+    await seite.reload();
+    await warteAufBilder(seite, 1);
+    await pause(200);
+    const titel = await schnappe(seite, 'titel_offline');
+    pruefe(bildGelingt('gleich', titel, 0, 0, join(DATEN, 'titelbild.bmp'), 0, 0, 0, 0, 640, 480),
+           'offline: the title screen does not show titelbild.bmp');
+    await nimmPaar(seite, await brett(seite));
+    // The help's sand, fetched only when asked for, comes from what the worker keeps.
+    const hilfe = await schritt(seite, 'hilfe_offline', ...punkt('SPIEL_HILFE'));
+    pruefe(bildGelingt('gleich', hilfe, 0, 0, join(DATEN, 'sand.bmp'), 0, 0, 0, 470, 12, 10),
+           'offline: the help screen does not show sand.bmp');
+    await seite.close();
+  },
+
+  // Every picture the page lays into the program's file system has the desktop's pixels, every
+  // cue decodes to the desktop's samples, and the program reads nothing before its title that
+  // the page brings after it.
+  async bilderdaten(kontext) {
+    const seite = await kontext.newPage();
+    await seite.addInitScript(() => {
+      window.vorTitel = new Set();
+      const warte = setInterval(() => {
+        if (!window.Module || !Module.FS || !Module.FS.open) return;
+        clearInterval(warte);
+        // Every file the program read bytes of before its first frame.
+        const lies = Module.FS.read;
+        Module.FS.read = function (strom, ...rest) {
+          const n = lies.call(this, strom, ...rest);
+          if (n > 0 && !Module.mahjongBilder && strom.path) window.vorTitel.add(strom.path);
+          return n;
+        };
+      }, 0);
+    });
+    await seite.goto(`${server.adresse}?tageszeit=${TAGESZEIT}`);
+    await warteAufBilder(seite, 1);
+    await seite.waitForFunction(() => Module.mahjongDatenDa === true);
+    const { dateien, vorTitel } = await seite.evaluate(() => ({
+      dateien: Module.mahjongInhalt.dateien.map((d) => ({ pfad: d.pfad, gruppe: d.gruppe })),
+      vorTitel: [...window.vorTitel],
+    }));
+    // Group 2 is read at start-up as a stand-in and again once fetched; group 1 must not be.
+    const spaeter = new Set(dateien.filter((d) => d.gruppe === 1).map((d) => d.pfad));
+    const zuFrueh = vorTitel.filter((p) => spaeter.has(p));
+    pruefe(zuFrueh.length === 0, `read before the title but brought later: ${zuFrueh.join(', ')}`);
+    // The chooser's thumbnails, asked for before the title and brought after it, show.
+    const auswahl = await schritt(seite, 'auswahl_spaet', 500, 430);
+    const [al, ao] = FORMULARE.AUSWAHL_LEVEL1_RECHTECK.split(' ').map(Number);
+    const rahmen = readFileSync(auswahl).subarray(15), klein = bmpPixel(readFileSync(join(HOST, 'getragen/auswahl1.bmp')));
+    let anders = 0;
+    for (let y = 0; y < klein.hoehe; ++y) {
+      const z = rahmen.subarray(((ao + y) * 640 + al) * 3, ((ao + y) * 640 + al + klein.breite) * 3);
+      if (!z.equals(klein.rgb.subarray(y * klein.breite * 3, (y + 1) * klein.breite * 3))) ++anders;
+    }
+    pruefe(anders === 0, `the chooser does not show auswahl1.bmp: ${anders} rows differ`);
+    pruefe(await seite.evaluate(() => Module.mahjongHoleSpaete()), 'the later data did not come');
+    // Every cue, whatever coding it travelled in, decodes to as many samples as the desktop's
+    // wave file holds.
+    const klaenge = await seite.evaluate(async (pfade) => {
+      const k = new OfflineAudioContext(1, 1, 44100);
+      return Promise.all(pfade.map(async (p) => {
+        const b = Module.FS.readFile(p);
+        return k.decodeAudioData(b.slice().buffer).then((a) => a.length, (f) => String(f));
+      }));
+    }, dateien.filter((d) => /\.wav$/i.test(d.pfad)).map((d) => d.pfad));
+    const wellen = dateien.filter((d) => /\.wav$/i.test(d.pfad));
+    pruefe(wellen.length > 0, 'no cues');
+    wellen.forEach((d, i) => {
+      const soll = wavProben(readFileSync(join(DATEN, d.pfad.split('/').pop())));
+      pruefe(klaenge[i] === soll, `${d.pfad}: ${klaenge[i]} samples decoded, the desktop's file holds ${soll}`);
+    });
+    for (const { pfad } of dateien.filter((d) => d.pfad.endsWith('.bmp'))) {
+      const b64 = await seite.evaluate((p) => {
+        const d = Module.FS.readFile(p);
+        let s = '';
+        for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode(...d.subarray(i, i + 0x8000));
+        return btoa(s);
+      }, pfad);
+      const desktop = join(pfad.startsWith('/getragen/') ? join(HOST, 'getragen') : DATEN, pfad.split('/').pop());
+      const ist = bmpPixel(Buffer.from(b64, 'base64')), soll = bmpPixel(readFileSync(desktop));
+      pruefe(ist.breite === soll.breite && ist.hoehe === soll.hoehe && ist.rgb.equals(soll.rgb),
+             `${pfad}: ${ist.breite}x${ist.hoehe}, pixels differ from the desktop's ${soll.breite}x${soll.hoehe}`);
+    }
+    await seite.close();
+  },
+
+  // A second build with a changed data file, served in place of the first below a path of a
+  // plain static host: the next visit takes the new build's files only, and the worker then
+  // keeps only those.
+  async erneuerung(kontext) {
+    const stand = (name, daten) => {
+      const ziel = join(ARBEIT, name);
+      execFileSync('python3', [join(QUELLE, 'web/seite.py'), '--quelle', join(QUELLE, 'web'),
+                               '--programm', WEB, '--daten', daten, '--getragen', join(HOST, 'getragen'),
+                               '--schriften', '/usr/share/fonts/truetype/liberation2',
+                               '--liste', join(WEB, 'stapel/HISCORE.LST'),
+                               '--symbole', join(DATEN, 'symbole/web'), '--cache', join(WEB, 'umgewandelt'),
+                               '--ziel', ziel], { stdio: 'ignore' });
+      return ziel;
+    };
+    const daten2 = join(ARBEIT, 'daten2');
+    cpSync(DATEN, daten2, { recursive: true });
+    const level = readFileSync(join(daten2, 'level1.txt'), 'latin1') + '; zweiter Stand\r\n';
+    writeFileSync(join(daten2, 'level1.txt'), level, 'latin1');
+    const eins = stand('stand1', DATEN), zwei = stand('stand2', daten2);
+    // Served from a path below the host's root, by a plain static server.
+    mkdirSync(join(ARBEIT, 'spiele'));
+    const aktuell = join(ARBEIT, 'spiele', 'mahjong');
+    symlinkSync(eins, aktuell);
+    const eigener = await starteServer(ARBEIT, { schlicht: true });
+    const adresse = eigener.adresse + 'spiele/mahjong/';
+    try {
+      const seite = await kontext.newPage();
+      await seite.goto(adresse);
+      await warteAufBilder(seite, 1);
+      await warteAufWorker(seite);
+      const alt = await seite.evaluate(() => Module.mahjongInhalt.schluessel);
+      rmSync(aktuell);
+      symlinkSync(zwei, aktuell);
+      await seite.goto(adresse);
+      await warteAufBilder(seite, 1);
+      await seite.waitForFunction(() => Module.mahjongDatenDa === true);
+      const neu = await seite.evaluate(() => ({
+        schluessel: Module.mahjongInhalt.schluessel,
+        urls: [Module.mahjongInhalt.programm.wasm, Module.mahjongInhalt.programm.js,
+               ...Module.mahjongInhalt.dateien.map((d) => d.url)],
+        geholt: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.replace('/spiele/mahjong/', '')),
+        level: Array.from(Module.FS.readFile('/spiel/level1.txt')).map((b) => String.fromCharCode(b)).join(''),
+      }));
+      pruefe(neu.schluessel !== alt, 'the second build has the first one\'s key');
+      pruefe(neu.level === level, 'the page reads the first build\'s level1.txt');
+      const fremd = neu.geholt.filter((u) => /^(daten\/|mahjong\.)/.test(u) && !neu.urls.includes(u));
+      pruefe(fremd.length === 0, `files of another build: ${fremd.join(', ')}`);
+      // The new worker takes over and keeps the new build alone.
+      await bisWahr(seite, async (s) => {
+        const namen = await caches.keys();
+        return namen.length === 1 && namen[0] === 'mahjong-' + s;
+      }, neu.schluessel);
+      const gehalten = await seite.evaluate(async () => {
+        const c = await caches.open((await caches.keys())[0]);
+        return (await c.keys()).map((r) => new URL(r.url).pathname.replace('/spiele/mahjong/', ''));
+      });
+      const ueberzaehlig = gehalten.filter((u) => u && /^(daten\/|mahjong\.)/.test(u) && !neu.urls.includes(u));
+      pruefe(ueberzaehlig.length === 0, `kept from the first build: ${ueberzaehlig.join(', ')}`);
+      await seite.close();
+    } finally {
+      eigener.beende();
+    }
+  },
+
+  // Two pages of one browser each finish a game, one after the other and at the same moment:
+  // a third page's list holds both entries, and a page shows the other's entry on its next
+  // showing of the list.
+  async zweitabs(kontext) {
+    const a = await oeffne(kontext), b = await oeffne(kontext);
+    await bisZumNamen(a, 'T', 'a_');
+    await bisZumNamen(b, 'E', 'b_');
+    await schritt(a, 'a_liste', ...punkt('HSEINGABE_OK'));
+    await a.waitForFunction(() => Module.mahjongGesichert >= 1);
+    await schritt(b, 'b_liste', ...punkt('HSEINGABE_OK'));
+    await b.waitForFunction(() => Module.mahjongGesichert >= 1);
+    pruefe(gleicheMenge(namen(await listenZeilen(b)), ['T', 'E']), 'one after the other: the second page lost the first entry');
+    await schritt(a, 'a_titel', ...punkt('HS_SCHLIESSEN'));
+    const liste = await schritt(a, 'a_liste2', ...punkt('TITEL_BESTENLISTE'));
+    pruefe(gleicheMenge(namen(await listenZeilen(a)), ['T', 'E']), 'the first page does not show the second entry');
+    const links = Number(FORMULARE.HS_SPALTE_NAME), breite = Number(FORMULARE.HS_SPALTE_PUNKTE) - 5 - links;
+    for (const zeile of [0, 1]) {
+      const oben = Number(FORMULARE.HS_ZEILEN_OBEN) + zeile * Number(FORMULARE.HS_ZEILEN_ABSTAND);
+      const weiss = Number(bild('weiss', liste, 0, 0, join(DATEN, 'hs.bmp'), links, oben, breite, 25));
+      pruefe(weiss > 10, `the first page's list shows no name in row ${zeile + 1}`);
+    }
+    const c = await oeffne(kontext), d = await oeffne(kontext);
+    await bisZumNamen(c, 'S', 'c_');
+    await bisZumNamen(d, 'R', 'd_');
+    await Promise.all([druecke(c, ...punkt('HSEINGABE_OK')), druecke(d, ...punkt('HSEINGABE_OK'))]);
+    await c.waitForFunction(() => Module.mahjongGesichert >= 1);
+    await d.waitForFunction(() => Module.mahjongGesichert >= 1);
+    const dritte = await oeffne(kontext);
+    const alle = namen(await listenZeilen(dritte));
+    pruefe(gleicheMenge(alle, ['T', 'E', 'S', 'R']), `the third page's list: ${JSON.stringify(alle)}`);
+    for (const s of [a, b, c, d, dritte]) await s.close();
+  },
+
+  // A stored record that is no file (mode 0, the contents a Blob, a directory): replaced at
+  // the next start with the German message, given as the dialog's description; the next save
+  // works, and the list is intact after a reload.
+  async kaputt(kontext) {
+    for (const [art, erwartet] of [['modus0', ['ALT', 'T']], ['blob', ['ALT', 'T']], ['verzeichnis', ['T']]]) {
+      const seite = await oeffne(kontext);
+      await legeKaputt(seite, art, ALT);
+      await seite.reload();
+      const text = await fehlerText(seite);
+      pruefe(text === REPARATUR, `${art}: message ${JSON.stringify(text)}`);
+      const beschreibung = (await zugaenglich(seite)).dialog;
+      pruefe(beschreibung === REPARATUR, `${art}: the dialog's description is ${JSON.stringify(beschreibung)}`);
+      await seite.click('#fehlerok');
+      await warteAufBilder(seite, 1);
+      await pause(200);
+      pruefe(await satzGut(seite), `${art}: the record was not replaced`);
+      await bisZumNamen(seite, 'T', art + '_');
+      await schritt(seite, art + '_liste', ...punkt('HSEINGABE_OK'));
+      await seite.waitForFunction(() => Module.mahjongGesichert >= 1);
+      pruefe(!(await seite.locator('#fehlerbox[open]').count()), `${art}: an error after the save`);
+      await seite.reload();
+      await warteAufBilder(seite, 1);
+      await pause(300);
+      pruefe(!(await seite.locator('#fehlerbox[open]').count()), `${art}: a message at the second start`);
+      const liste = namen(await listenZeilen(seite));
+      pruefe(gleicheMenge(liste, erwartet), `${art}: the list holds ${JSON.stringify(liste)}`);
+      pruefe(await satzGut(seite), `${art}: the stored record is no file`);
+      await seite.evaluate(() => new Promise((fertig) => {
+        const a = indexedDB.open('/speicher');
+        a.onsuccess = () => {
+          const t = a.result.transaction('FILE_DATA', 'readwrite');
+          t.objectStore('FILE_DATA').delete('/speicher/HISCORE.LST');
+          t.oncomplete = () => { a.result.close(); fertig(); };
+        };
+      }));
+      await seite.close();
+    }
+  },
+
+  sprache_de: sprache('de-DE', 'tmj'),
+  sprache_en: sprache('en-US', 'mtj'),
+
   // A maximised desktop browser and a laptop's: the canvas fits the page, and a press on a
   // tile marks it.
   async passend(kontext) {
@@ -347,7 +773,7 @@ const faelle = {
   }, { geraet: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }),
 };
 
-const server = await starteServer(WEB);
+const server = await starteServer(join(WEB, 'seite'));
 let fehler = 0;
 try {
   for (const [name, fall] of Object.entries(faelle)) {

@@ -1,115 +1,270 @@
-// Measures the browser build in headless Chromium (make web-bench): load to the title screen,
-// the bytes the page transfers (as served and gzip-compressed), a press on the board to the
-// changed canvas, and the work done while idle. Prints one line per figure.
-// Aufruf: node messung.mjs BUILD_WEB
-import { resolve } from 'node:path';
+// Measures the browser build in headless Chromium (make web-bench): load to the title screen
+// with an empty cache and with the page's files kept (the service worker's), the bytes a first
+// game transfers, the canvas puts per frame of the match animation, a press on the board to
+// the changed canvas, and the work done while idle. Prints one line per figure, with its target
+// where it has one.
+// Aufruf: node messung.mjs BUILD_WEB BUILD
+import { execFileSync } from 'node:child_process';
+import { rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { starteBrowser, starteServer, warteAufBilder } from './seite.mjs';
 
-const WEB = resolve(process.argv[2] || 'build-web');
-const LAEUFE = 10;
+const [webArg = 'build-web', hostArg = 'build'] = process.argv.slice(2);
+const WEB = resolve(webArg);
+const HOST = resolve(hostArg);
+const QUELLE = resolve(fileURLToPath(import.meta.url), '../../..');
+const LEER = 7, WARM = 9;
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length / 2)];
 const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
+const ziel = (ok) => (ok ? 'pass' : 'FAIL');
+const last = () => execFileSync('cat', ['/proc/loadavg'], { encoding: 'utf8' }).split(' ').slice(0, 3).join(' ');
 
-const server = await starteServer(WEB);
-const browser = await starteBrowser();
-const ergebnis = [];
+// The screen definitions' places, as the browser tests read them.
+const FORMULARE = Object.fromEntries(
+  execFileSync(join(HOST, 'tools', 'formulare'), { encoding: 'utf8' }).split('\n')
+    .map((z) => z.match(/^([A-Z0-9_]+)="?([^"]*)"?$/)).filter(Boolean).map((m) => [m[1], m[2]]));
+const punkt = (name) => FORMULARE[name].split(' ').map(Number);
+
+async function bisWahr(seite, f) {
+  for (const ende = Date.now() + 30000; Date.now() < ende; await pause(200)) {
+    if (await seite.evaluate(f)) return;
+  }
+  throw new Error('timed out');
+}
+const workerBereit = (seite) => bisWahr(seite, async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  return !!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller);
+});
+
+const server = await starteServer(join(WEB, 'seite'));
+const ergebnis = [`load average at the start: ${last()}`];
 try {
-  // --- Load to the title: navigation start to the first frame on the canvas. The first run
-  // starts with an empty cache; the median is over the runs after it.
-  const ladezeiten = [], arbeit = [];
-  let uebertragen = [];
-  for (let i = 0; i < LAEUFE; ++i) {
+  // --- Load to the title with an empty cache: navigation start to the first frame on the
+  // canvas, each run in a fresh browser profile.
+  const leer = [];
+  let uebertragenTitel = 0;
+  for (let i = 0; i < LEER; ++i) {
+    const browser = await starteBrowser();
+    try {
+      const seite = await browser.kontext.newPage();
+      await seite.goto(server.adresse);
+      await warteAufBilder(seite, 1);
+      leer.push(await seite.evaluate(() => Module.mahjongErstesBild));
+      if (i === 0) {
+        // What the title needs: the page, the program and the files the program reads first.
+        uebertragenTitel = await seite.evaluate(() => {
+          const inhalt = Module.mahjongInhalt;
+          const vorne = new Set([inhalt.programm.wasm, inhalt.programm.js,
+                                 ...inhalt.dateien.filter((d) => d.gruppe === 0).map((d) => d.url)]);
+          return [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+            .filter((e) => e.entryType === 'navigation' || vorne.has(new URL(e.name).pathname.slice(1)))
+            .reduce((s, e) => s + e.encodedBodySize, 0);
+        });
+      }
+    } finally {
+      await browser.beende();
+    }
+  }
+  const leerMedian = median(leer);
+  ergebnis.push(`load to title, empty cache: median ${leerMedian.toFixed(0)} ms ` +
+                `(${Math.min(...leer).toFixed(0)}-${Math.max(...leer).toFixed(0)} ms, ${LEER} fresh profiles); ` +
+                `target 600 ms: ${ziel(leerMedian <= 600)}; the title needs ${mb(uebertragenTitel)} of it (page, program, first files)`);
+
+  // --- The same over a line of 20 Mbit/s with 40 ms round trips (Chromium's throttling), where
+  // the bytes the title needs decide.
+  const langsam = [];
+  for (let i = 0; i < 3; ++i) {
+    const browser = await starteBrowser();
+    try {
+      const seite = await browser.kontext.newPage();
+      const cdp = await browser.kontext.newCDPSession(seite);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+                     { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 });
+      await seite.goto(server.adresse);
+      await warteAufBilder(seite, 1);
+      langsam.push(await seite.evaluate(() => Module.mahjongErstesBild));
+    } finally {
+      await browser.beende();
+    }
+  }
+  ergebnis.push(`load to title, empty cache over 20 Mbit/s and 40 ms: median ${median(langsam).toFixed(0)} ms ` +
+                `(${Math.min(...langsam).toFixed(0)}-${Math.max(...langsam).toFixed(0)} ms, 3 fresh profiles)`);
+
+  // --- Load to the title with the files kept: one profile, the worker active after the first
+  // load, then the median of the loads after it.
+  {
+    const browser = await starteBrowser();
+    try {
+      const erste = await browser.kontext.newPage();
+      await erste.goto(server.adresse);
+      await warteAufBilder(erste, 1);
+      await erste.waitForFunction(() => Module.mahjongDatenDa === true);
+      await workerBereit(erste);
+      await erste.close();
+      const warm = [], arbeit = [], schritte = [];
+      for (let i = 0; i < WARM; ++i) {
+        const seite = await browser.kontext.newPage();
+        const cdp = await browser.kontext.newCDPSession(seite);
+        await cdp.send('Performance.enable');
+        await seite.goto(server.adresse);
+        await warteAufBilder(seite, 1);
+        warm.push(await seite.evaluate(() => Module.mahjongErstesBild));
+        schritte.push(await seite.evaluate(() => ['mahjong-kompiliert', 'mahjong-entpackt', 'mahjong-start']
+          .map((n) => performance.getEntriesByName(n)[0].startTime)));
+        const m = (await cdp.send('Performance.getMetrics')).metrics;
+        arbeit.push(m.find((x) => x.name === 'TaskDuration').value * 1000);
+        await pause(300);
+        await seite.close();
+      }
+      const warmMedian = median(warm);
+      ergebnis.push(`load to title, files kept by the service worker: median ${warmMedian.toFixed(0)} ms ` +
+                    `(${Math.min(...warm).toFixed(0)}-${Math.max(...warm).toFixed(0)} ms, ${WARM} runs); ` +
+                    `target 300 ms: ${ziel(warmMedian <= 300)}; main-thread work by then: median ${median(arbeit).toFixed(0)} ms; ` +
+                    `program compiled at ${median(schritte.map((x) => x[0])).toFixed(0)} ms, title's files unpacked at ` +
+                    `${median(schritte.map((x) => x[1])).toFixed(0)} ms, program started at ${median(schritte.map((x) => x[2])).toFixed(0)} ms`);
+    } finally {
+      await browser.beende();
+    }
+  }
+
+  // --- A first game in a fresh profile: title, layout 1, a pair with its animation (the
+  // canvas puts counted against the frames they make), "Ende", a name, the list. Every byte
+  // the page fetched by then, as it crossed the wire (gzip where web/server.py has a twin).
+  const browser = await starteBrowser();
+  try {
     const seite = await browser.kontext.newPage();
-    // The page's main-thread work up to the title, which a busy machine does not stretch.
+    await seite.addInitScript(() => {
+      // Each put of the frame, and each distinct frame it leaves on the frame's canvas.
+      window.puts = 0;
+      window.bilder = 0;
+      let zuletzt = '';
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (...a) {
+        put.apply(this, a);
+        if (!window.zaehlen) return;
+        ++window.puts;
+        const d = this.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
+        let h = 0;
+        for (let i = 0; i < d.length; i += 4) h = (Math.imul(h, 31) + d[i] + (d[i + 1] << 8) + (d[i + 2] << 16)) | 0;
+        if (String(h) !== zuletzt) ++window.bilder;
+        zuletzt = String(h);
+      };
+    });
+    await seite.goto(server.adresse + '?tageszeit=36000000');
+    await warteAufBilder(seite, 1);
+    const box = await seite.locator('#leinwand').boundingBox();
+    const lage = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+    const klicke = async (x, y, ms = 400) => { await seite.mouse.click(...lage(x, y)); await pause(ms); };
+    await klicke(500, 430);
+    await klicke(...punkt('AUSWAHL_LEVEL1'));
+    // A matching pair of layout 1's fixed deal, found the way the browser tests find it.
+    const rgb = await seite.evaluate(() => {
+      const d = Module.mahjongQuelle.getContext('2d').getImageData(0, 0, 640, 480).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+      return btoa(s);
+    });
+    const ppm = join(WEB, 'messung_brett.ppm');
+    writeFileSync(ppm, Buffer.concat([Buffer.from('P6\n640 480\n255\n'), Buffer.from(rgb, 'base64')]));
+    const zuege = execFileSync('python3', [join(QUELLE, 'tests/xvfb/bild.py'), 'brett', ppm, '0', '0',
+                                            join(HOST, 'bin/steine1.bmp'), join(HOST, 'bin/level1.txt')],
+                               { encoding: 'utf8', env: { ...process.env, ...FORMULARE } });
+    rmSync(ppm);
+    const [x1, y1, x2, y2] = zuege.split('\n').find((z) => z.startsWith('paar ')).split(' ').slice(1).map(Number);
+    await klicke(x1, y1);
+    await seite.evaluate(() => { window.zaehlen = true; });
+    await klicke(x2, y2, 1800);
+    const [puts, bilder] = await seite.evaluate(() => { window.zaehlen = false; return [window.puts, window.bilder]; });
+    ergebnis.push(`match animation: ${puts} canvas puts for ${bilder} frames (${(puts / bilder).toFixed(2)} a frame); ` +
+                  `target 1: ${ziel(puts === bilder)}`);
+    await klicke(...punkt('SPIEL_ENDE'));
+    await klicke(...punkt('TASTE_T'));
+    await klicke(...punkt('HSEINGABE_OK'));
+    const dateien = await seite.evaluate(() => [...performance.getEntriesByType('navigation'),
+                                                ...performance.getEntriesByType('resource')]
+      .map((e) => [new URL(e.name).pathname, e.encodedBodySize, e.decodedBodySize]));
+    const summe = (k, f = () => true) => dateien.filter(f).reduce((s, e) => s + e[k], 0);
+    const art = (p) => (/\.wasm$|mahjong\.[0-9a-f]+\.js$/.test(p) ? 'program'
+      : /\.webp$/.test(p) ? 'pictures' : /\.(flac|wav)$/.test(p) ? 'sounds'
+        : /\.ttf$/.test(p) ? 'fonts' : 'page and rest');
+    const teile = ['program', 'pictures', 'sounds', 'fonts', 'page and rest']
+      .map((a) => `${a} ${mb(summe(1, (e) => art(e[0]) === a))}`).join(', ');
+    const gesamt = summe(1);
+    ergebnis.push(`transferred by a first game (to the list): ${mb(gesamt)} (${teile}); ` +
+                  `${mb(summe(2))} unpacked; target 1.5 MB: ${ziel(gesamt < 1.5e6)}`);
+    const alles = await seite.evaluate(() => Module.mahjongInhalt.dateien.reduce((s, d) => s + d.bytes, 0));
+    ergebnis.push(`the build's data in all: ${mb(alles)} (pictures, sounds, fonts, layouts, list), as served before gzip`);
+
+    // --- A press on the board to the changed canvas: layout 1 again; from the mouse event's
+    // time stamp to the end of the frame's put.
+    await klicke(...punkt('HS_SCHLIESSEN'));
+    await klicke(500, 430);
+    await klicke(...punkt('AUSWAHL_LEVEL1'));
+    await seite.evaluate(() => {
+      window.eingaben = [];
+      for (const a of ['mousedown', 'mouseup']) {
+        document.addEventListener(a, (e) => { window.eingaben.push(e.timeStamp); }, { capture: true });
+      }
+    });
+    // Two free tiles that do not match: the first press marks one, a press on the other is
+    // held as a pending pick, a second press there clears both; the first and the third
+    // change the canvas.
+    const [u1x, u1y, u2x, u2y] = zuege.split('\n').find((z) => z.startsWith('unpassend ')).split(' ').slice(1).map(Number);
+    const drueckeUndMiss = async (x, y) => {
+      const vorher = await seite.evaluate(() => Module.mahjongBilder);
+      await seite.mouse.move(...lage(x, y));
+      await seite.mouse.down();
+      await seite.mouse.up();
+      await seite.waitForFunction((n) => Module.mahjongBilder > n, vorher);
+      return seite.evaluate(() => {
+        const bild = Module.mahjongLetztesBild;
+        const davor = window.eingaben.filter((t) => t <= bild);
+        window.eingaben = [];
+        return bild - Math.max(...davor);
+      });
+    };
+    const druck = [];
+    for (let i = 0; i < 10; ++i) {
+      druck.push(await drueckeUndMiss(u1x, u1y));
+      await pause(100);
+      await klicke(u2x, u2y, 200);
+      await seite.evaluate(() => { window.eingaben = []; });
+      druck.push(await drueckeUndMiss(u2x, u2y));
+      await pause(100);
+    }
+    ergebnis.push(`press on the board to the changed canvas: median ${median(druck).toFixed(2)} ms, ` +
+                  `max ${Math.max(...druck).toFixed(2)} ms (20 presses: a mark, and the press that clears it, in turn)`);
+
+    // --- Idle: the board and the title for 5 s each, nothing pressed.
     const cdp = await browser.kontext.newCDPSession(seite);
     await cdp.send('Performance.enable');
-    await seite.goto(server.adresse);
-    await warteAufBilder(seite, 1);
-    ladezeiten.push(await seite.evaluate(() => Module.mahjongErstesBild));
-    const m = (await cdp.send('Performance.getMetrics')).metrics;
-    arbeit.push(m.find((x) => x.name === 'TaskDuration').value * 1000);
-    if (i === 0) {
-      // What went over the wire (encoded) and what it unpacked to, per file of the first load.
-      uebertragen = await seite.evaluate(() => [...performance.getEntriesByType('navigation'),
-                                                ...performance.getEntriesByType('resource')]
-        .map((e) => [new URL(e.name).pathname, e.encodedBodySize, e.decodedBodySize]));
+    const skriptzeit = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((x) => x.name === 'ScriptDuration').value * 1000;
+    await seite.evaluate(() => {
+      window.rafAufrufe = 0;
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => { ++window.rafAufrufe; return raf(f); };
+    });
+    for (const [wo, vorbereiten] of [['board', null], ['title', () => klicke(...punkt('SPIEL_ENDE'))]]) {
+      if (vorbereiten) await vorbereiten();
+      await pause(500);
+      const b0 = await seite.evaluate(() => Module.mahjongBilder);
+      const s0 = await skriptzeit();
+      await pause(5000);
+      const s1 = await skriptzeit();
+      const [b1, raf] = await seite.evaluate(() => [Module.mahjongBilder, window.rafAufrufe]);
+      ergebnis.push(`idle 5 s on the ${wo}: ${b1 - b0} frames, ${raf} animation-frame callbacks, ` +
+                    `script ${(s1 - s0).toFixed(1)} ms`);
     }
-    await pause(300);
     await seite.close();
+  } finally {
+    await browser.beende();
   }
-  const erste = ladezeiten.shift();
-  arbeit.shift();
-  ergebnis.push(`load to title: first ${erste.toFixed(0)} ms, then median ${median(ladezeiten).toFixed(0)} ms ` +
-                `(${Math.min(...ladezeiten).toFixed(0)}-${Math.max(...ladezeiten).toFixed(0)} ms, ${LAEUFE - 1} runs); ` +
-                `main-thread work by then: median ${median(arbeit).toFixed(0)} ms`);
-
-  // --- Transferred bytes: gzip-compressed as web/server.py sends them, and unpacked.
-  const summe = (k) => uebertragen.reduce((s, e) => s + e[k], 0);
-  ergebnis.push(`transferred: ${mb(summe(1))} compressed, ${mb(summe(2))} unpacked (` +
-                uebertragen.map(([p, e, d]) => `${p} ${mb(e)}/${mb(d)}`).join(', ') + ')');
-
-  // --- A press on the board to the changed canvas: layout 1, a free tile marked and unmarked
-  // in turn; from the mouse event's time stamp to the end of the frame's putImageData.
-  const seite = await browser.kontext.newPage();
-  await seite.goto(server.adresse + '?tageszeit=36000000');
-  await warteAufBilder(seite, 1);
-  const box = await seite.locator('#leinwand').boundingBox();
-  const klicke = async (x, y) => { await seite.mouse.click(box.x + x + 0.5, box.y + y + 0.5); await pause(400); };
-  await klicke(500, 430);
-  await klicke(112, 112);
-  await seite.evaluate(() => {
-    window.eingaben = [];
-    for (const art of ['mousedown', 'mouseup']) {
-      document.addEventListener(art, (e) => { window.eingaben.push(e.timeStamp); }, { capture: true });
-    }
-  });
-  const druck = [];
-  for (let i = 0; i < 20; ++i) {
-    const vorher = await seite.evaluate(() => Module.mahjongBilder);
-    await seite.mouse.move(box.x + 100.5, box.y + 440.5);
-    await seite.mouse.down();
-    await seite.mouse.up();
-    await seite.waitForFunction((n) => Module.mahjongBilder > n, vorher);
-    // From the input event that the frame answers: the latest one before it.
-    druck.push(await seite.evaluate(() => {
-      const bild = Module.mahjongLetztesBild;
-      const davor = window.eingaben.filter((t) => t <= bild);
-      window.eingaben = [];
-      return bild - Math.max(...davor);
-    }));
-    await pause(100);
-  }
-  ergebnis.push(`press on the board to the changed canvas: median ${median(druck).toFixed(2)} ms, ` +
-                `max ${Math.max(...druck).toFixed(2)} ms (20 presses, marks and unmarks in turn)`);
-
-  // --- Idle: the board and the title for 5 s each, nothing pressed: frames, animation-frame
-  // callbacks and the page's script time.
-  const cdp = await browser.kontext.newCDPSession(seite);
-  await cdp.send('Performance.enable');
-  const skriptzeit = async () => {
-    const m = (await cdp.send('Performance.getMetrics')).metrics;
-    return m.find((x) => x.name === 'ScriptDuration').value * 1000;
-  };
-  await seite.evaluate(() => {
-    window.rafAufrufe = 0;
-    const raf = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (f) => { ++window.rafAufrufe; return raf(f); };
-  });
-  for (const [wo, vorbereiten] of [['board', null], ['title', () => klicke(570, 26)]]) {
-    if (vorbereiten) await vorbereiten();
-    await pause(500);
-    const b0 = await seite.evaluate(() => Module.mahjongBilder);
-    const s0 = await skriptzeit();
-    await pause(5000);
-    const s1 = await skriptzeit();
-    const [b1, raf] = await seite.evaluate(() => [Module.mahjongBilder, window.rafAufrufe]);
-    ergebnis.push(`idle 5 s on the ${wo}: ${b1 - b0} frames, ${raf} animation-frame callbacks, ` +
-                  `script ${(s1 - s0).toFixed(1)} ms`);
-  }
-  await seite.close();
 } finally {
-  await browser.beende();
   server.beende();
 }
+ergebnis.push(`load average at the end: ${last()}`);
 for (const z of ergebnis) console.log(z);

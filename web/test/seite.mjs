@@ -15,10 +15,14 @@ const freierPort = () => new Promise((fertig, fehler) => {
 });
 
 // The page's server (web/server.py, Python's http.server) on 127.0.0.1; resolves once it answers.
-export async function starteServer(verzeichnis) {
+// schlicht: Python's plain http.server instead, as a static host without the gzip twins and
+// cache rules would serve the page.
+export async function starteServer(verzeichnis, { schlicht = false } = {}) {
   const port = await freierPort();
-  const prozess = spawn('python3', [join(dirname(fileURLToPath(import.meta.url)), '../server.py'),
-                                    verzeichnis, String(port)], { stdio: 'ignore' });
+  const args = schlicht
+    ? ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', verzeichnis]
+    : [join(dirname(fileURLToPath(import.meta.url)), '../server.py'), verzeichnis, String(port)];
+  const prozess = spawn('python3', args, { stdio: 'ignore' });
   const adresse = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     try { await fetch(adresse); return { adresse, beende: () => prozess.kill() }; } catch { }
