@@ -358,8 +358,14 @@ const faelle = {
     for (let i = 0; Date.now() - anfang < 1100; ++i) laufend.push(await schnappe(seite, 'anim' + i));
     const gesehen = laufend.some((datei) => bildGelingt('kaesten', datei, 0, 0, ax1, ay1, ax2, ay2));
     pruefe(gesehen, 'no animation boxes seen');
+    // The animation lasts 1.26 s; a busy machine may run the page's timers late, so the boxes
+    // have until 5 s to go, looked at from 1.6 s on.
     await pause(Math.max(0, 1600 - (Date.now() - anfang)));
-    const nachher = await schnappe(seite, 'nachher');
+    let nachher = await schnappe(seite, 'nachher');
+    while (!bildGelingt('kaesten', nachher, 0, 0, ax1, ay1, ax2, ay2, 'weg') && Date.now() - anfang < 5000) {
+      await pause(100);
+      nachher = await schnappe(seite, 'nachher');
+    }
     pruefe(bildGelingt('kaesten', nachher, 0, 0, ax1, ay1, ax2, ay2, 'weg'), 'the animation boxes stayed');
 
     const hilfe = await schritt(seite, 'hilfe', 384 + 50, 6 + 20);
