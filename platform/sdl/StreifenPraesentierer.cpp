@@ -89,19 +89,23 @@ struct Streifen {
 class StreifenPraesentierer : public Praesentierer {
 public:
     StreifenPraesentierer(SDL_Window* fenster, Vergroesserung wunsch, Display* anzeige,
-                          Window fensterId, Visual* visual, int tiefe)
-        : Praesentierer(wunsch),
-          fenster_(fenster),
-          anzeige_(anzeige),
-          fensterId_(fensterId),
-          visual_(visual),
-          tiefe_(tiefe) {}
+                          Window fensterId)
+        : Praesentierer(wunsch), fenster_(fenster), anzeige_(anzeige), fensterId_(fensterId) {}
 
     ~StreifenPraesentierer() override { GibFrei(); }
 
     bool Bereit() {
         if (!x_.Lade() || !x_.shmDa(anzeige_))
             return false;
+        XWindowAttributes a{};
+        if (x_.attribute(anzeige_, fensterId_, &a) == 0 || !a.visual)
+            return false;
+        // The enlarged frame is written as 0x00RRGGBB: the visual must read it so, with no
+        // alpha that a compositor would take for transparency.
+        if (a.depth != 24 || a.visual->red_mask != 0xFF0000 || a.visual->green_mask != 0x00FF00 ||
+            a.visual->blue_mask != 0x0000FF)
+            return false;
+        visual_ = a.visual;
         XGCValues werte{};
         werte.graphics_exposures = False;
         gc_ = x_.erzeugeGC(anzeige_, fensterId_, GCGraphicsExposures, &werte);
@@ -116,8 +120,8 @@ private:
     bool Mache(int breite) {
         GibStreifenFrei();
         for (Streifen& s : streifen_) {
-            s.bild = x_.shmBild(anzeige_, visual_, static_cast<unsigned>(tiefe_), ZPixmap, nullptr,
-                                &s.segment, static_cast<unsigned>(breite), StreifenZeilen);
+            s.bild = x_.shmBild(anzeige_, visual_, 24, ZPixmap, nullptr, &s.segment,
+                                static_cast<unsigned>(breite), StreifenZeilen);
             const bool eigeneReihenfolge =
                 s.bild && s.bild->byte_order ==
                               (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
@@ -262,8 +266,7 @@ private:
     SDL_Window* fenster_;
     Display* anzeige_;
     Window fensterId_;
-    Visual* visual_;
-    int tiefe_;
+    Visual* visual_ = nullptr;  // the window's, 24 bits deep
     GC gc_ = nullptr;
     std::array<Streifen, 2> streifen_{};
     int naechster_ = 0;
@@ -279,23 +282,8 @@ std::unique_ptr<Praesentierer> ErzeugeStreifenPraesentierer(SDL_Window* fenster,
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(fenster, &info) || info.subsystem != SDL_SYSWM_X11)
         return nullptr;
-    Display* anzeige = info.info.x11.display;
-    const Window fensterId = info.info.x11.window;
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (!x11)
-        return nullptr;
-    auto attribute =
-        reinterpret_cast<decltype(&XGetWindowAttributes)>(dlsym(x11, "XGetWindowAttributes"));
-    XWindowAttributes a{};
-    const bool gelesen = attribute && attribute(anzeige, fensterId, &a) != 0;
-    dlclose(x11);
-    // The enlarged frame is written as 0x00RRGGBB: the visual must read it so, with no alpha
-    // that a compositor would take for transparency.
-    if (!gelesen || !a.visual || a.depth != 24 || a.visual->red_mask != 0xFF0000 ||
-        a.visual->green_mask != 0x00FF00 || a.visual->blue_mask != 0x0000FF)
-        return nullptr;
-    auto p = std::make_unique<StreifenPraesentierer>(fenster, wunsch, anzeige, fensterId, a.visual,
-                                                     a.depth);
+    auto p = std::make_unique<StreifenPraesentierer>(fenster, wunsch, info.info.x11.display,
+                                                     info.info.x11.window);
     if (!p->Bereit())
         return nullptr;
     return p;

@@ -75,9 +75,7 @@ grep -q 'Icon (64 x 64)' <<<"$symbol" || fehler "the window has no 64x64 icon"
 schritt auswahl titel $TITEL_START
 schritt brett auswahl $AUSWAHL_LEVEL1
 lies_brett_mit_paar
-read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
-schritt paar1 brett "$px1" "$py1"
-druecke "$px2" "$py2"
+nimm_paar
 sleep 2
 schnappe genommen
 pruefe_fehlerfenster

@@ -17,9 +17,7 @@ for lauf in $(seq $LAEUFE); do
     schritt auswahl titel $TITEL_START
     schritt brett auswahl $AUSWAHL_LEVEL1
     lies_brett_mit_paar
-    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
-    schritt paar1 brett "$px1" "$py1"
-    druecke "$px2" "$py2"
+    nimm_paar
     if (warte_auf_fehlerbox) 2>/dev/null; then
         gezeigt=$((gezeigt + 1))
     else

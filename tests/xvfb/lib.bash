@@ -195,3 +195,12 @@ lies_brett_mit_paar() {
         schritt brett auswahl_neu $AUSWAHL_LEVEL1
     done
 }
+
+# The matching pair lies_brett_mit_paar found, taken: its first tile pressed and marked
+# (paar1), then its second pressed; what that press starts is the caller's to wait for.
+nimm_paar() {
+    local px1 py1 px2 py2
+    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
+    schritt paar1 brett "$px1" "$py1"
+    druecke "$px2" "$py2"
+}

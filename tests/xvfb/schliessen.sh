@@ -38,12 +38,9 @@ zum_brett() {  # title, chooser, layout 1
 }
 
 zur_eingabe() {  # a matched pair gives points; the end hot spot then opens the name entry
-    local px1 py1 px2 py2
     zum_brett
     lies_brett_mit_paar
-    read -r _ px1 py1 px2 py2 _ < <(grep '^paar ' <<<"$ZUEGE")
-    schritt paar1 brett "$px1" "$py1"
-    druecke "$px2" "$py2"
+    nimm_paar
     sleep 1.8
     schnappe paar2
     schritt eingabe paar2 $SPIEL_ENDE
