@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     if (getppid() != static_cast<pid_t>(spiel))
         return fb::KeineBox;
 
-    const int r = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong", argv[2], nullptr);
+    const std::string text = fb::BrichUm(argv[2], fb::Zeilenbreite);
+    const int r = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong", text.c_str(), nullptr);
     return r == 0 ? fb::Weggeklickt : fb::KeineBox;
 }
