@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The package's copyright file read as Debian's machine-readable format (python3-debian, strict):
 # every licence a paragraph names is stated once, every stated one is named, the project's own
-# is GPL-3+ with the root's COPYING its text, and the licences the pictures carry are those of
+# is GPL-3+ with the root's COPYING its text, the metainfo states the same licences as this file
+# gives the project and the metainfo itself, and the licences the pictures carry are those of
 # the fonts the art generator really asks for. For that the generator runs once per picture
 # kind with fontconfig's match log on: each font it is given, looked up in the Debian package
 # that holds it and that package's own copyright file, must appear with its licence on the
@@ -13,6 +14,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from debian import copyright as dep5
@@ -61,6 +63,17 @@ def pruefe_aufbau(k):
         fehler.append("the source tree as a whole is not GPL-3+ (Files: *)")
     if "/usr/share/common-licenses/GPL-3" not in eigene.get("gpl-3+", ""):
         fehler.append("GPL-3+ does not point to /usr/share/common-licenses/GPL-3")
+    # The metainfo states the same licences: the project's, and its own as metadata_license.
+    metainfo = ET.parse(QUELLE / "packaging/mahjong.metainfo.xml.in").getroot()
+    spdx = {"GPL-3.0-or-later": "gpl-3+"}
+    projekt = metainfo.findtext("project_license")
+    if spdx.get(projekt) != "gpl-3+":
+        fehler.append("the metainfo's project_license %r is not the GPL-3+ of Files: *" % projekt)
+    for pfad in ("packaging/mahjong.metainfo.xml.in", "usr/share/metainfo/mahjong.metainfo.xml"):
+        p = k.find_files_paragraph(pfad)
+        eigen = metainfo.findtext("metadata_license").lower()
+        if p is None or namen(p.license.synopsis) != {eigen}:
+            fehler.append("%s is not under its metadata_license %s" % (pfad, eigen))
     gpl = Path("/usr/share/common-licenses/GPL-3").read_bytes()
     if (QUELLE / "COPYING").read_bytes() != gpl:
         fehler.append("COPYING at the root is not the text of the GPL version 3")
