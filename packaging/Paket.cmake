@@ -145,15 +145,30 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/metainfo.sh
                    ${CMAKE_BINARY_DIR}/paket-metainfo/${MAHJONG_ID}.metainfo.xml "${probe_adresse}"
                    ${VORLAGE} ${PROJECT_VERSION})
+  # The copyright file as the machine-readable format, its licences checked against the fonts
+  # the art generator asks for (python3-debian, which Debian's own python has).
+  add_test(NAME paket_copyright
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/paket/copyright.py
+                   ${CMAKE_SOURCE_DIR}/packaging/copyright $<TARGET_FILE:kunst>
+                   ${CMAKE_SOURCE_DIR}/assets/levels)
+  set_tests_properties(paket_copyright PROPERTIES TIMEOUT 120)
+  # The browser build's page carries the licence of the fonts it ships, which are renamed.
+  add_test(NAME paket_seite_lizenz
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/paket/seite_lizenz.py)
   add_test(NAME paket_aufruf COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/aufruf.sh ${BIN}/mahjong)
   add_test(NAME paket_bauen
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/bauen.sh ${CMAKE_BINARY_DIR} ${paketdir})
   set_tests_properties(paket_bauen PROPERTIES FIXTURES_SETUP paket TIMEOUT 300)
   add_test(NAME paket_lintian COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/lintian.sh ${paketdir})
   set_tests_properties(paket_lintian PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300)
+  add_test(NAME paket_installiert
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/installiert.sh ${paketdir}
+                   "${MAHJONG_WEBADRESSE}")
+  set_tests_properties(paket_installiert PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 120)
   add_test(NAME paket_spielen COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/spielen.sh ${paketdir})
   set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
                        ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
-  set_tests_properties(paket_desktop paket_metainfo paket_metainfo_andere_adresse paket_aufruf
-                       paket_bauen paket_lintian paket_spielen PROPERTIES LABELS paket)
+  set_tests_properties(paket_desktop paket_metainfo paket_metainfo_andere_adresse paket_copyright
+                       paket_seite_lizenz paket_aufruf paket_bauen paket_lintian paket_installiert
+                       paket_spielen PROPERTIES LABELS paket)
 endif()

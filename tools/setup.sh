@@ -6,11 +6,12 @@
 # (make web), `setup.sh format` the formatter and node (make format-check), `setup.sh test` all
 # of those and everything the other tests, benchmarks and fuzzers use.
 set -euo pipefail
-# Building and playing: compiler, libraries, the fonts the art generator draws with.
+# Building and playing: compiler, libraries, the fonts the art generator draws with (packaging/
+# copyright names which pictures carry which font's glyphs).
 PAKETE=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
-  fonts-liberation2 fonts-dancingscript fonts-urw-base35 fonts-aoyagi-kouzan-t fonts-wqy-microhei
+  fonts-liberation2 fonts-dancingscript fonts-aoyagi-kouzan-t fonts-wqy-microhei
 )
 # The Debian package: dpkg-shlibdeps computes its dependencies.
 PAKETPAKETE=(dpkg-dev)
@@ -21,14 +22,15 @@ WEBPAKETE=(emscripten node-acorn libstb-dev webp flac python3-fonttools nodejs c
 # The unit and headless tests: GoogleTest and GoogleMock, and the locales of the date tests.
 CHECKPAKETE=(libgtest-dev libgmock-dev locales-all)
 # The rest of testing: benchmarks, real windows under Xvfb, the fuzzers' clang, and the Debian
-# package's build and checks.
+# package's build and checks (python3-debian reads its copyright file as the machine-readable
+# format).
 TESTPAKETE=(
   libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   weston openbox wmctrl x11-xkb-utils
   clang-14 libclang-rt-14-dev
   clang-format
-  fakeroot lintian appstream desktop-file-utils
+  fakeroot lintian appstream desktop-file-utils python3-debian
 )
 case "${1:-}" in
   "") ;;

@@ -6,7 +6,11 @@
 # The data: every 24-bit picture as lossless WebP (the page decodes it and writes the very BMP
 # rows back into the program's file system), every cue as FLAC where that is smaller than the
 # wave file gzip-compressed, the two fonts cut down to Windows-1252's characters (the text
-# engine reads no hints), everything else as it is. Each file is named by its content, so a
+# engine reads no hints), everything else as it is. The fonts are Liberation Sans, whose licence
+# (SIL OFL 1.1) reserves the name "Liberation" for the original: the cut ones are renamed Mahjong
+# Sans, in their name tables and their files, and the licence's text lies beside them in daten/,
+# taken with the fonts' copyright from packaging/copyright; the game's own licence, COPYING,
+# lies beside the page. Each file is named by its content, so a
 # host may keep it for good and two builds never share a name. Group 0 is what the program reads
 # before its title stands; group 1 follows once the title shows.
 #
@@ -37,12 +41,16 @@ from pathlib import Path
 # the second tile set, which the page fetches when the player presses the board's help hot
 # spot; until then the program holds stand-ins of their size (web/Anschluss.cpp). Everything
 # else, group 1, follows once the title shows.
-GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/HISCORE.LST", "/schriften/LiberationSans-Bold.ttf",
+GRUPPE0 = {"/spiel/titelbild.bmp", "/spiel/HISCORE.LST", "/schriften/MahjongSans-Bold.ttf",
            "/getragen/zahlen.bmp", "/getragen/zahlenmaske.bmp"}
 GRUPPE2 = {"/spiel/sand.bmp", "/spiel/steine2.bmp"}
 # The fonts keep the characters of Windows-1252, the code page of every text the game draws.
 CP1252 = sorted({ord(bytes([b]).decode("cp1252")) for b in range(0x20, 0x100)
                  if b not in (0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D)})
+# The cut fonts' name, and the Liberation Sans file each is cut from.
+SCHRIFTEN = {"MahjongSans-Regular.ttf": "LiberationSans-Regular.ttf",
+             "MahjongSans-Bold.ttf": "LiberationSans-Bold.ttf"}
+FAMILIE = "Mahjong Sans"
 KOMPRIMIERBAR = {".wasm", ".js", ".txt", ".lst", ".ttf", ".wav", ".bmp", ".html", ".webmanifest",
                  ".svg", ".json"}
 
@@ -94,7 +102,7 @@ def flac(daten):
         return aus.read_bytes()
 
 
-def schrift(daten):
+def schrift(daten, pfad):
     with tempfile.TemporaryDirectory() as tmp:
         ein, aus = Path(tmp, "ein.ttf"), Path(tmp, "aus.ttf")
         ein.write_bytes(daten)
@@ -105,7 +113,65 @@ def schrift(daten):
                         "--no-hinting", "--layout-features=kern", "--notdef-outline",
                         "--name-IDs=*", "--name-languages=*"],
                        check=True, stderr=subprocess.DEVNULL)
+        subprocess.run(["/usr/bin/python3", __file__, "--umbenennen", str(aus),
+                        Path(pfad).stem.split("-")[-1]], check=True)
         return aus.read_bytes()
+
+
+def benenne_um(pfad, stil):
+    """Gives the cut font the name Mahjong Sans wherever the name table names the font itself
+    (family, full, PostScript and unique names, each platform's records); the copyright,
+    trademark and licence records stay as they are, and the description says what was cut."""
+    from fontTools.ttLib import TTFont
+    font = TTFont(pfad)
+    tabelle = font["name"]
+    version = tabelle.getDebugName(5) or ""
+    ps = FAMILIE.replace(" ", "") + "-" + stil
+    neu = {1: FAMILIE, 3: "%s %s %s" % (FAMILIE, stil, version), 6: ps, 16: FAMILIE,
+           4: FAMILIE if stil == "Regular" else "%s %s" % (FAMILIE, stil),
+           18: FAMILIE, 20: ps, 21: FAMILIE, 25: FAMILIE.replace(" ", "")}
+    beschreibung = ("Liberation Sans, cut down to the characters of Windows-1252 for the browser "
+                    "build of Mahjong and renamed, as its Reserved Font Name asks.")
+    for eintrag in tabelle.names:
+        if eintrag.nameID in neu:
+            eintrag.string = neu[eintrag.nameID]
+        elif eintrag.nameID == 10:
+            eintrag.string = beschreibung
+    font.save(pfad)
+
+
+def deb822(text):
+    """The paragraphs of a Debian control-style file as dicts of field to value, a continued
+    value's lines joined by newlines with its " ." lines made empty."""
+    absaetze = []
+    for block in text.split("\n\n"):
+        absatz, name = {}, None
+        for zeile in block.splitlines():
+            if zeile.startswith((" ", "\t")) and name:
+                zeile = zeile.strip()
+                absatz[name] += "\n" + ("" if zeile == "." else zeile)
+            elif ":" in zeile:
+                name, _, wert = zeile.partition(":")
+                absatz[name] = wert.strip()
+        if absatz:
+            absaetze.append(absatz)
+    return absaetze
+
+
+def lizenztext(copyright_datei):
+    """The OFL's text for the cut fonts: what they are, their copyright lines and the licence,
+    as packaging/copyright states them."""
+    absaetze = deb822(Path(copyright_datei).read_text(encoding="utf-8"))
+    fonts = next(a for a in absaetze if "MahjongSans" in a.get("Files", ""))
+    lizenz = fonts["License"].strip()
+    text = next(a["License"] for a in absaetze
+                if "Files" not in a and a.get("License", "").startswith(lizenz + "\n"))
+    kopf = ["%s (MahjongSans-Regular.*.ttf, MahjongSans-Bold.*.ttf in this directory) is "
+            "Liberation Sans 2," % FAMILIE,
+            "cut down to the characters of Windows-1252 and renamed, as its Reserved Font Name "
+            "asks.", ""]
+    kopf += ["Copyright (c) " + z.strip() for z in fonts["Copyright"].splitlines() if z.strip()]
+    return "\n".join(kopf) + "\n\n" + text.partition("\n")[2].strip("\n") + "\n"
 
 
 def gz_groesse(daten):
@@ -118,7 +184,9 @@ def wandle(pfad, daten, cache):
     art = {".bmp": "bild", ".wav": "klang", ".ttf": "schrift"}.get(endung)
     if art is None:
         return daten, endung, "roh"
-    eintrag = Path(cache, hashlib.sha256(art.encode() + daten).hexdigest())
+    # A font's name comes from its place in the program's file system.
+    schluessel = art.encode() + (pfad.encode() if art == "schrift" else b"") + daten
+    eintrag = Path(cache, hashlib.sha256(schluessel).hexdigest())
     if eintrag.exists():
         gespeichert = eintrag.read_bytes()
         endung_neu, _, inhalt = gespeichert.partition(b"\n")
@@ -133,7 +201,7 @@ def wandle(pfad, daten, cache):
             if len(inhalt) >= gz_groesse(daten):
                 inhalt, endung_neu = None, endung
         else:
-            inhalt, endung_neu = schrift(daten), ".ttf"
+            inhalt, endung_neu = schrift(daten, pfad), ".ttf"
         if inhalt is None:
             inhalt = daten
         Path(cache).mkdir(parents=True, exist_ok=True)
@@ -155,6 +223,8 @@ def schreibe(ziel, name, daten, gz=True):
 
 
 def main():
+    if sys.argv[1:2] == ["--umbenennen"]:
+        return benenne_um(sys.argv[2], sys.argv[3])
     a = argparse.ArgumentParser()
     a.add_argument("--quelle", required=True)
     a.add_argument("--programm", required=True)
@@ -178,8 +248,8 @@ def main():
     eingaben.append(("/spiel/HISCORE.LST", Path(args.liste).read_bytes()))
     for d in sorted(Path(args.getragen).glob("*.bmp")):
         eingaben.append(("/getragen/" + d.name, d.read_bytes()))
-    for n in ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"):
-        eingaben.append(("/schriften/" + n, Path(args.schriften, n).read_bytes()))
+    for n, original in SCHRIFTEN.items():
+        eingaben.append(("/schriften/" + n, Path(args.schriften, original).read_bytes()))
 
     ziel = Path(args.ziel)
     if ziel.exists():
@@ -202,6 +272,12 @@ def main():
             eintrag["breite"], hoehe = struct.unpack_from("<ii", dict(eingaben)[pfad], 18)
             eintrag["hoehe"] = abs(hoehe)
         dateien.append(eintrag)
+
+    # The licences, outside the worker's list: the game plays without them.
+    wurzel = Path(args.quelle).resolve().parent
+    schreibe(ziel, "daten/OFL-1.1.txt",
+             lizenztext(wurzel / "packaging" / "copyright").encode("utf-8"), gz=False)
+    schreibe(ziel, "COPYING", (wurzel / "COPYING").read_bytes(), gz=False)
 
     programm = {}
     for endung in ("wasm", "js"):

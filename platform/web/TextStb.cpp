@@ -1,6 +1,7 @@
-// Text output on pictures in the browser build: the Liberation Sans files shipped in the page's
-// data, rasterized by stb_truetype and blended onto the RGB raster. Same interface and cell as
-// Text.cpp on the desktop; the browser build compiles this file instead.
+// Text output on pictures in the browser build: Liberation Sans, cut down and renamed Mahjong Sans
+// for the page's data (web/seite.py), rasterized by stb_truetype and blended onto the RGB
+// raster. Same interface and cell as Text.cpp on the desktop; the browser build compiles this
+// file instead.
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>  // libstb-dev
@@ -38,7 +39,7 @@ const Gesicht& Oeffne(bool fett) {
         return *g;
     }
     const std::string datei = std::string(MAHJONG_SCHRIFTEN) +
-                              (fett ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
+                              (fett ? "MahjongSans-Bold.ttf" : "MahjongSans-Regular.ttf");
     auto neu = std::make_unique<Gesicht>();
     if (std::FILE* f = std::fopen(datei.c_str(), "rb")) {
         unsigned char puffer[65536];
