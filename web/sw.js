@@ -2,13 +2,19 @@
 // starts and plays without a network. web/seite.py writes the build's key and the list of its
 // files (each with its SHA-256) in at build time. The files' names carry their content, so a
 // page only ever asks for the files of its own build; the page itself comes from the network
-// first, so the next visit after a new build takes that build's page and files, and the new
-// worker then keeps only them.
+// first, so the next visit after a new build takes that build's page and files. A tab still
+// running an older build keeps that build's files until it is closed: it fetches the help's
+// pictures only when they are first shown, long after the host may have dropped them, and a
+// reload would end the game in it. Each page tells the worker which build it runs; a build's
+// files go once no open page runs it.
 'use strict';
 const SCHLUESSEL = "/*SCHLUESSEL*/";
 const VORRAT = /*VORRAT*/[];
 const NAME = 'mahjong-' + SCHLUESSEL;
 const SEITE = new URL('./', self.location).href;
+// Beside a build's files its cache holds one empty entry per page that runs the build, under
+// this path and the page's client id. No page asks for such an address.
+const MARKE = SEITE + '.seite/';
 // A network that answers nothing is given this long before the kept page is used.
 const NETZ_MS = 4000;
 
@@ -39,13 +45,41 @@ self.addEventListener('install', (e) => {
   e.waitUntil(fuelle().then(() => self.skipWaiting()));
 });
 
+// Drops the caches of builds that no open page runs, and the marks of pages that are gone. At
+// activation a cache without any mark goes too (its pages, if any are open, never named their
+// build); at other times such a cache is left alone, as it may be the one that a newer worker
+// is filling.
+async function raeumeAuf(aktivierung) {
+  const offen = new Set((await self.clients.matchAll({ type: 'window', includeUncontrolled: true }))
+                        .map((c) => c.id));
+  for (const name of await caches.keys()) {
+    if (!name.startsWith('mahjong-')) continue;
+    const cache = await caches.open(name);
+    const marken = (await cache.keys()).filter((r) => r.url.startsWith(MARKE));
+    const lebend = marken.filter((r) => offen.has(decodeURIComponent(r.url.slice(MARKE.length))));
+    if (name !== NAME && lebend.length === 0 && (aktivierung || marken.length > 0)) {
+      await caches.delete(name);
+      continue;
+    }
+    await Promise.all(marken.filter((r) => !lebend.includes(r)).map((r) => cache.delete(r)));
+  }
+}
+
 self.addEventListener('activate', (e) => {
   e.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (name.startsWith('mahjong-') && name !== NAME) await caches.delete(name);
-    }
+    await raeumeAuf(true);
     await self.clients.claim();
   })());
+});
+
+// A page names its build ({mahjongStand: key}) once a worker is active for it; the mark goes
+// into that build's cache, whichever worker receives it.
+self.addEventListener('message', (e) => {
+  const stand = e.data && e.data.mahjongStand;
+  const seite = e.source && e.source.id;
+  if (typeof stand !== 'string' || !/^[0-9a-f]{16}$/.test(stand) || !seite) return;
+  e.waitUntil(caches.open('mahjong-' + stand)
+                .then((cache) => cache.put(MARKE + encodeURIComponent(seite), new Response(''))));
 });
 
 // The page decides which build runs: it comes from the network past every cache (a host's
@@ -66,10 +100,16 @@ async function seite(anfrage) {
   }
 }
 
+// A file is looked for in every build's cache: a page of an older build, taken over by this
+// worker, finds its own files there.
 self.addEventListener('fetch', (e) => {
   const anfrage = e.request;
   if (anfrage.method !== 'GET' || !anfrage.url.startsWith(SEITE)) return;
   if (anfrage.mode === 'navigate') {
+    // A visit is the moment to let go of what closed pages held, unless a newer worker is
+    // on its way.
+    const r = self.registration;
+    if (!r.installing && !r.waiting) e.waitUntil(raeumeAuf(false).catch(() => {}));
     e.respondWith(seite(anfrage));
     return;
   }

@@ -2,9 +2,12 @@
 // merges): one IndexedDB record, handed to the program as the file /speicher/HISCORE.LST of its
 // memory file system. The record keeps the shape the page stored before (database "/speicher",
 // store "FILE_DATA", key "/speicher/HISCORE.LST", {timestamp, mode, contents}), so a list kept
-// by an earlier version of the page is read. Saves hold a lock across the browser's pages
-// (Web Locks) and tell the other pages (BroadcastChannel). Handed to Emscripten as a JavaScript
-// library by web/CMakeLists.txt; the functions that wait are named in its ASYNCIFY_IMPORTS.
+// by an earlier version of the page is read. Lists that the program could not read and moved
+// aside are records of the same shape beside it, each under its path in the program's file
+// system, which the program's message names; they are laid down there again at every start. Saves
+// hold a lock across the browser's pages (Web Locks) and tell the other pages (BroadcastChannel).
+// Handed to Emscripten as a JavaScript library by web/CMakeLists.txt; the functions that wait are
+// named in its ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
   $Ablage__deps: ['$FS'],
   $Ablage: {
@@ -112,21 +115,45 @@ mergeInto(LibraryManager.library, {
       return {zustand: datei ? 1 : 2, bytes: bytes};
     },
 
-    // Stores the bytes as the one record, in one transaction: the stored list is the old or
-    // the new one.
-    schreibe: async (bytes) => {
+    // Stores the bytes as the list's record, and with it the lists moved aside: the files
+    // named in neu stored under their paths, the records named in weg removed. One
+    // transaction: the storage holds all of it or none.
+    schreibe: async (bytes, neu = [], weg = []) => {
+      const beiseite = neu.map((pfad) => [pfad, FS.readFile(pfad)]);
       const db = await Ablage.oeffne();
       const t = db.transaction(Ablage.LAGER, 'readwrite');
-      t.objectStore(Ablage.LAGER)
-          .put(
-              {timestamp: new Date(), mode: Ablage.MODUS, contents: new Uint8Array(bytes)},
-              Ablage.SCHLUESSEL);
+      const lager = t.objectStore(Ablage.LAGER);
+      const satz = (inhalt) => ({timestamp: new Date(), mode: Ablage.MODUS, contents: inhalt});
+      lager.put(satz(new Uint8Array(bytes)), Ablage.SCHLUESSEL);
+      for (const [pfad, inhalt] of beiseite)
+        lager.put(satz(inhalt), pfad);
+      for (const pfad of weg)
+        lager.delete(pfad);
       await new Promise((gut, schlecht) => {
         t.oncomplete = () => gut();
         t.onerror = () => schlecht(t.error);
         t.onabort = () => schlecht(t.error || new Error('abgebrochen'));
       });
     },
+
+    // The lists moved aside whose paths begin with praefix, laid down as files where they were;
+    // a record that holds no bytes is left out.
+    legeBeiseite: async (praefix) => {
+      const db = await Ablage.oeffne();
+      const bereich = IDBKeyRange.bound(praefix, praefix + '\uffff');
+      const lager = db.transaction(Ablage.LAGER, 'readonly').objectStore(Ablage.LAGER);
+      const [schluessel, saetze] = await Promise.all(
+          [Ablage.anfrage(lager.getAllKeys(bereich)), Ablage.anfrage(lager.getAll(bereich))]);
+      saetze.forEach((r, i) => {
+        const inhalt = r && r.contents;
+        if (typeof schluessel[i] === 'string' && ArrayBuffer.isView(inhalt))
+          FS.writeFile(
+              schluessel[i], new Uint8Array(inhalt.buffer, inhalt.byteOffset, inhalt.byteLength));
+      });
+    },
+
+    // Paths given by the program one a line, as a list.
+    pfade: (zeiger) => (zeiger ? UTF8ToString(zeiger).split('\n').filter(Boolean) : []),
 
     // The list for the program: /speicher/HISCORE.LST holds the bytes, or is gone.
     lege: (bytes) => {
@@ -142,14 +169,16 @@ mergeInto(LibraryManager.library, {
     mitSperre: (f) => (navigator.locks ? navigator.locks.request(Ablage.SPERRE, f) : f()),
   },
 
-  // Opens the storage and lays the stored list down as /speicher/HISCORE.LST: 1, 2 when the
-  // stored record was no readable file and has been replaced (by the list it held where that
-  // could be read, else by the shipped list at leer), or 0 when the browser gives no storage
-  // (private mode, blocked, or no answer within three seconds).
+  // Opens the storage and lays the stored list down as /speicher/HISCORE.LST, and the lists
+  // moved aside whose paths begin with beiseite where they were: 1, 2 when the stored record
+  // was no readable file and has been replaced (by the list it held where that could be read,
+  // else by the shipped list at leer), or 0 when the browser gives no storage (private mode,
+  // blocked, or no answer within three seconds).
   JsSpeicherOeffne__deps: ['$Asyncify', '$FS', '$Ablage'],
-  JsSpeicherOeffne__sig: 'ii',
-  JsSpeicherOeffne: function(leer) {
+  JsSpeicherOeffne__sig: 'iii',
+  JsSpeicherOeffne: function(leer, beiseite) {
     const leerPfad = UTF8ToString(leer);
+    const praefix = UTF8ToString(beiseite);
     return Asyncify.handleAsync(async () => {
       if (typeof indexedDB === 'undefined' || !indexedDB) {
         console.warn('Mahjong: kein Speicher im Browser');
@@ -178,6 +207,12 @@ mergeInto(LibraryManager.library, {
             Ablage.lege(ersatz);
             return 2;
           }));
+        }
+        // Without them the list still plays; they stay stored all the same.
+        try {
+          await Ablage.frist(Ablage.legeBeiseite(praefix));
+        } catch (e) {
+          console.warn('Mahjong: beiseite gelegte Listen nicht lesbar: ' + e);
         }
         if (typeof BroadcastChannel === 'function') {
           Ablage.kanal = new BroadcastChannel(Ablage.SPERRE);
@@ -256,13 +291,15 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Stores /speicher/HISCORE.LST: 1, or 0 when that failed.
+  // Stores /speicher/HISCORE.LST, with it the lists moved aside at the paths in neu and without
+  // the records at the paths in weg (paths one a line): 1, or 0 when that failed.
   JsSpeicherSchreibe__deps: ['$Asyncify', '$FS', '$Ablage'],
-  JsSpeicherSchreibe__sig: 'i',
-  JsSpeicherSchreibe: function() {
+  JsSpeicherSchreibe__sig: 'iii',
+  JsSpeicherSchreibe: function(neu, weg) {
+    const neuePfade = Ablage.pfade(neu), altePfade = Ablage.pfade(weg);
     return Asyncify.handleAsync(async () => {
       try {
-        await Ablage.frist(Ablage.schreibe(FS.readFile(Ablage.DATEI)));
+        await Ablage.frist(Ablage.schreibe(FS.readFile(Ablage.DATEI), neuePfade, altePfade));
         Module.mahjongGesichert = (Module.mahjongGesichert || 0) + 1;
         return 1;
       } catch (e) {

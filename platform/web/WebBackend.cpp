@@ -13,6 +13,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "platform/system/Dateien.h"
@@ -38,11 +39,11 @@ void JsEnde(const char* text);
 int JsTageszeit();
 void JsKlangAn();
 void JsSpiele(const char* pfad);
-int JsSpeicherOeffne(const char* leer);
+int JsSpeicherOeffne(const char* leer, const char* beiseite);
 int JsSperre();
 void JsEntsperre(int geaendert);
 int JsSpeicherLies();
-int JsSpeicherSchreibe();
+int JsSpeicherSchreibe(const char* neu, const char* weg);
 int JsListeAnderswoGeaendert();
 }
 
@@ -75,6 +76,15 @@ bool ErsetzeDatei(const std::string& pfad, const std::string& inhalt) {
     return SchreibeDatei(neu, inhalt) && std::rename(neu.c_str(), pfad.c_str()) == 0;
 }
 
+// Paths one a line, as the page's storage takes them.
+std::string Zeilen(const std::string& verzeichnis, const std::set<std::string>& namen) {
+    std::string text;
+    for (const std::string& n : namen) {
+        text += verzeichnis + n + "\n";
+    }
+    return text;
+}
+
 ino_t Inode(const std::string& pfad) {
     struct stat st;
     return stat(pfad.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -89,7 +99,9 @@ constexpr const char* Sicherungsfehler =
 class WebBackend : public Backend {
 public:
     explicit WebBackend(const std::string& verzeichnis)
-        : liste_(verzeichnis + "HISCORE.LST"), rgba_(BildschirmBreite * BildschirmHoehe * 4, 255) {
+        : verzeichnis_(verzeichnis),
+          liste_(verzeichnis + "HISCORE.LST"),
+          rgba_(BildschirmBreite * BildschirmHoehe * 4, 255) {
         aktiv = this;
         // A fixed time of day from the page's address (?tageszeit=ms since midnight) seeds
         // every deal alike, so a test can compare a board with the desktop's.
@@ -201,10 +213,15 @@ private:
     // list and its directory are made read-only, so that the save fails with the platform's
     // own error and the game goes on. A stored record that is no file the page can read is
     // replaced at once (by the list it held, where that could be read, or the shipped empty
-    // list), and the player is told once.
+    // list), and the player is told once. The lists that the program moved aside, unread, are
+    // laid down beside the list again, so that its rules for them (a free name, only the
+    // newest few) hold across visits.
     void OeffneSpeicher(const std::string& verzeichnis) {
-        const int zustand = JsSpeicherOeffne(liste_.c_str());
+        const int zustand = JsSpeicherOeffne(liste_.c_str(), (verzeichnis + Beiseite).c_str());
         speicher_ = zustand != 0;
+        if (speicher_) {
+            beiseite_ = SucheBeiseite();
+        }
         std::string inhalt;
         if (speicher_ && LiesDatei(Gespeichert, inhalt)) {
             SchreibeDatei(liste_, inhalt);
@@ -246,20 +263,32 @@ private:
     // (Web Locks), the stored list is read again; where another page stored one since this page
     // last saw it, this page's new entries are added to that one by the rank rule, and the
     // result is stored and becomes this page's list too.
+    //
+    // The lists moved aside go with it. Those this page has stored (or laid down at its start)
+    // and that are gone from its directory were removed by the program and are removed from
+    // the storage too; those stored by another page are not this page's business.
     bool Sichere(const std::string& eigen) {
         if (JsSperre() == 0) {
             return false;
         }
+        const std::set<std::string> beiseite = SucheBeiseite();
+        std::set<std::string> neu, weg;
+        std::set_difference(beiseite.begin(), beiseite.end(), beiseite_.begin(), beiseite_.end(),
+                            std::inserter(neu, neu.end()));
+        std::set_difference(beiseite_.begin(), beiseite_.end(), beiseite.begin(), beiseite.end(),
+                            std::inserter(weg, weg.end()));
         const int zustand = JsSpeicherLies();
         std::string ziel = eigen, gespeichert;
         if (zustand == 1 && LiesDatei(Gespeichert, gespeichert) && gespeichert != bekannt_ &&
             gespeichert != eigen && anschluss_.vereine) {
             ziel = anschluss_.vereine(gespeichert, bekannt_, eigen);
         }
-        const bool gut =
-            zustand >= 0 && ErsetzeDatei(Gespeichert, ziel) && JsSpeicherSchreibe() != 0;
+        const bool gut = zustand >= 0 && ErsetzeDatei(Gespeichert, ziel) &&
+                         JsSpeicherSchreibe(Zeilen(verzeichnis_, neu).c_str(),
+                                            Zeilen(verzeichnis_, weg).c_str()) != 0;
         if (gut) {
             bekannt_ = ziel;
+            beiseite_ = beiseite;
             if (ziel != eigen && ErsetzeDatei(liste_, ziel)) {
                 stand_ = Inode(liste_);
             }
@@ -291,10 +320,26 @@ private:
         }
     }
 
+    // The names of the lists moved aside in the page's data directory.
+    std::set<std::string> SucheBeiseite() const {
+        std::set<std::string> namen;
+        for (const std::string& n : SucheEintraege(verzeichnis_, std::string(Beiseite) + "*")) {
+            if (n.compare(0, std::string(Beiseite).size(), Beiseite) == 0) {
+                namen.insert(n);
+            }
+        }
+        return namen;
+    }
+
     // The stored list as the page's storage hands it over (Speicher.js), in the memory file
     // system.
     static constexpr const char* Gespeichert = "/speicher/HISCORE.LST";
+    // How a list that the program could not read is named when it is moved aside before the
+    // next save (HISCORE.LST.unlesbar-<date>-<time>, in the list's directory).
+    static constexpr const char* Beiseite = "HISCORE.LST.unlesbar-";
+    std::string verzeichnis_;
     std::string liste_;
+    std::set<std::string> beiseite_;  // the lists moved aside that this page knows stored
     bool speicher_ = false;
     bool repariert_ = false;
     ino_t stand_ = 0;

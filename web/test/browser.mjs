@@ -240,12 +240,36 @@ async function warteAufWorker(seite) {
 }
 
 // Polls an asynchronous condition on the page (waitForFunction takes no promise) for up to 30 s.
-async function bisWahr(seite, f, arg) {
-  for (const ende = Date.now() + 30000; Date.now() < ende; await pause(200)) {
+async function bisWahr(seite, f, arg, ms = 30000) {
+  for (const ende = Date.now() + ms; Date.now() < ende; await pause(200)) {
     if (await seite.evaluate(f, arg)) return;
   }
   throw new Fehlschlag('timed out: ' + f.toString().slice(0, 120));
 }
+
+// A build of the page from the data directory daten, laid out in ARBEIT/name as make web does
+// (web/seite.py from the sources, the program of the build under test).
+function legeStandAn(name, daten) {
+  const ziel = join(ARBEIT, name);
+  execFileSync('python3', [join(QUELLE, 'web/seite.py'), '--quelle', join(QUELLE, 'web'),
+                           '--programm', WEB, '--daten', daten, '--getragen', join(HOST, 'getragen'),
+                           '--schriften', '/usr/share/fonts/truetype/liberation2',
+                           '--liste', join(WEB, 'stapel/HISCORE.LST'),
+                           '--symbole', join(DATEN, 'symbole/web'), '--cache', join(WEB, 'umgewandelt'),
+                           '--ziel', ziel], { stdio: 'ignore' });
+  return ziel;
+}
+
+// The caches of the page's origin, by name, each with the paths it holds below the page.
+const cacheInhalt = (seite) => seite.evaluate(async () => {
+  const alle = {};
+  for (const name of await caches.keys()) {
+    const c = await caches.open(name);
+    alle[name] = (await c.keys()).map((r) => new URL(r.url, location.href).href.slice(
+      new URL('./', location.href).href.length));
+  }
+  return alle;
+});
 
 // Stores a record of the given kind where the page keeps its list: mode 0, the contents as a
 // Blob, a directory; the first two hold the list alt.
@@ -267,6 +291,48 @@ const legeKaputt = (seite, art, alt) => seite.evaluate(async ({ art, alt }) => {
   });
   db.close();
 }, { art, alt });
+
+// Stores the text (bytes 0-255) as a regular file's record under the key, as the page stores
+// its lists.
+const legeDatei = (seite, schluessel, text) => seite.evaluate(async ({ schluessel, text }) => {
+  const db = await new Promise((gut, schlecht) => {
+    const a = indexedDB.open('/speicher');
+    a.onsuccess = () => gut(a.result);
+    a.onerror = () => schlecht(a.error);
+  });
+  const satz = { timestamp: new Date(), mode: 0x81b6, contents: Uint8Array.from(text, (c) => c.charCodeAt(0)) };
+  await new Promise((gut, schlecht) => {
+    const t = db.transaction('FILE_DATA', 'readwrite');
+    t.objectStore('FILE_DATA').put(satz, schluessel);
+    t.oncomplete = gut;
+    t.onerror = () => schlecht(t.error);
+  });
+  db.close();
+}, { schluessel, text });
+
+// The stored records whose keys begin with praefix: key -> contents as text (null where the
+// record is no regular file's).
+const saetze = (seite, praefix) => seite.evaluate(async (praefix) => {
+  const db = await new Promise((gut, schlecht) => {
+    const a = indexedDB.open('/speicher');
+    a.onsuccess = () => gut(a.result);
+    a.onerror = () => schlecht(a.error);
+  });
+  const lager = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+  const bereich = IDBKeyRange.bound(praefix, praefix + '\uffff');
+  const frage = (a) => new Promise((gut) => { a.onsuccess = () => gut(a.result); });
+  const [schluessel, werte] = await Promise.all([frage(lager.getAllKeys(bereich)), frage(lager.getAll(bereich))]);
+  db.close();
+  return Object.fromEntries(schluessel.map((k, i) => [k, (werte[i].mode & 0xf000) === 0x8000 && werte[i].contents instanceof Uint8Array
+    ? Array.from(werte[i].contents, (b) => String.fromCharCode(b)).join('') : null]));
+}, praefix);
+
+// The files in the program's data directory whose paths begin with praefix: path -> contents.
+const dateienMit = (seite, praefix) => seite.evaluate((praefix) => {
+  const verz = praefix.slice(0, praefix.lastIndexOf('/') + 1);
+  return Object.fromEntries(Module.FS.readdir(verz).map((n) => verz + n).filter((p) => p.startsWith(praefix))
+    .map((p) => [p, Array.from(Module.FS.readFile(p), (b) => String.fromCharCode(b)).join('')]));
+}, praefix);
 
 // The stored record is a regular file's, its contents bytes.
 const satzGut = (seite) => seite.evaluate(async () => {
@@ -291,6 +357,9 @@ function heute(form) {
   return form === 'tmj' ? `${z(d.getDate())}.${z(d.getMonth() + 1)}.${d.getFullYear()}`
     : `${z(d.getMonth() + 1)}/${z(d.getDate())}/${d.getFullYear()}`;
 }
+// Where the program keeps a list it could not read, and such a list: a score that is no number.
+const BEISEITE = '/spiel/HISCORE.LST.unlesbar-';
+const UNLESBAR = 'ALT\r\nviel\r\n01.01.26\r\n' + '---\r\n0\r\n00.00.00\r\n'.repeat(9);
 const REPARATUR = 'Die Bestenliste im Speicher des Browsers war beschädigt und wurde ersetzt';
 // A list holding one entry, ALT with 500 points, as an earlier game stored it.
 const ALT = 'ALT\r\n500\r\n01.01.26\r\n' + '---\r\n0\r\n00.00.00\r\n'.repeat(9);
@@ -609,16 +678,7 @@ const faelle = {
   // plain static host: the next visit takes the new build's files only, and the worker then
   // keeps only those.
   async erneuerung(kontext) {
-    const stand = (name, daten) => {
-      const ziel = join(ARBEIT, name);
-      execFileSync('python3', [join(QUELLE, 'web/seite.py'), '--quelle', join(QUELLE, 'web'),
-                               '--programm', WEB, '--daten', daten, '--getragen', join(HOST, 'getragen'),
-                               '--schriften', '/usr/share/fonts/truetype/liberation2',
-                               '--liste', join(WEB, 'stapel/HISCORE.LST'),
-                               '--symbole', join(DATEN, 'symbole/web'), '--cache', join(WEB, 'umgewandelt'),
-                               '--ziel', ziel], { stdio: 'ignore' });
-      return ziel;
-    };
+    const stand = legeStandAn;
     const daten2 = join(ARBEIT, 'daten2');
     cpSync(DATEN, daten2, { recursive: true });
     const level = readFileSync(join(daten2, 'level1.txt'), 'latin1') + '; zweiter Stand\r\n';
@@ -664,6 +724,78 @@ const faelle = {
       const ueberzaehlig = gehalten.filter((u) => u && /^(daten\/|mahjong\.)/.test(u) && !neu.urls.includes(u));
       pruefe(ueberzaehlig.length === 0, `kept from the first build: ${ueberzaehlig.join(', ')}`);
       await seite.close();
+    } finally {
+      eigener.beende();
+    }
+  },
+
+  // A tab left open on a build while a newer one is published and opened in another tab: the
+  // new build's worker takes the old tab over too, and the old tab's help, asked for only now,
+  // shows its own build's sand, which the host no longer serves. Once that tab is closed, the
+  // next visit leaves the new build's files alone in the browser.
+  async veraltet(kontext) {
+    const daten2 = join(ARBEIT, 'veraltet_daten');
+    cpSync(DATEN, daten2, { recursive: true });
+    // One pixel of the sand changed, inside the corner that the help's check compares: the
+    // second build's sand has another name, and the first build's is gone from the host.
+    const sand = readFileSync(join(daten2, 'sand.bmp'));
+    const roh = sand.readInt32LE(22), zeile = (sand.readInt32LE(18) * 3 + 3) & ~3;
+    sand[sand.readUInt32LE(10) + (roh < 0 ? 475 : Math.abs(roh) - 1 - 475) * zeile + 5 * 3] ^= 0xff;
+    writeFileSync(join(daten2, 'sand.bmp'), sand);
+    const eins = legeStandAn('veraltet1', DATEN), zwei = legeStandAn('veraltet2', daten2);
+    mkdirSync(join(ARBEIT, 'veraltet'));
+    const aktuell = join(ARBEIT, 'veraltet', 'mahjong');
+    symlinkSync(eins, aktuell);
+    const eigener = await starteServer(ARBEIT, { schlicht: true });
+    const adresse = `${eigener.adresse}veraltet/mahjong/?tageszeit=${TAGESZEIT}`;
+    try {
+      const alt = await kontext.newPage();
+      await alt.goto(adresse);
+      await warteAufBilder(alt, 1);
+      await warteAufWorker(alt);
+      const k1 = await alt.evaluate(() => Module.mahjongInhalt.schluessel);
+      // The page's word to the worker that it runs this build, where the build gives one.
+      await bisWahr(alt, async (k) => {
+        const c = await caches.open('mahjong-' + k);
+        return (await c.keys()).some((r) => r.url.includes('/.seite/'));
+      }, k1, 5000).catch(() => {});
+
+      rmSync(aktuell);
+      symlinkSync(zwei, aktuell);
+      const neu = await kontext.newPage();
+      await neu.goto(adresse);
+      await warteAufBilder(neu, 1);
+      const k2 = await neu.evaluate(() => Module.mahjongInhalt.schluessel);
+      pruefe(k2 !== k1, 'the second build has the first one\'s key');
+      // The new build's worker is active and controls the old tab as well.
+      await bisWahr(alt, (k) => {
+        const c = navigator.serviceWorker.controller;
+        return !!c && c.scriptURL.endsWith('stand=' + k);
+      }, k2);
+      const gehalten = await cacheInhalt(alt);
+      pruefe(gehalten['mahjong-' + k2], `the new build is not kept: ${Object.keys(gehalten).join(', ')}`);
+
+      await brett(alt, 'alt_');
+      const n = await bilder(alt);
+      await druecke(alt, ...punkt('SPIEL_HILFE'));
+      await alt.waitForFunction((m) => Module.mahjongBilder > m || !!document.querySelector('#fehlerbox[open]'),
+                                n, { timeout: 10000 });
+      if (await alt.locator('#fehlerbox[open]').count()) {
+        throw new Fehlschlag(`the old tab's help: ${await alt.locator('#fehlertext').textContent()}`);
+      }
+      await warteRuhig(alt, n);
+      const hilfe = await schnappe(alt, 'alt_hilfe');
+      pruefe(bildGelingt('gleich', hilfe, 0, 0, join(DATEN, 'sand.bmp'), 0, 0, 0, 470, 12, 10),
+             'the old tab\'s help does not show its build\'s sand.bmp');
+
+      await alt.close();
+      await neu.goto(adresse);
+      await warteAufBilder(neu, 1);
+      await bisWahr(neu, async (k) => {
+        const namen = (await caches.keys()).filter((c) => c.startsWith('mahjong-'));
+        return namen.length === 1 && namen[0] === 'mahjong-' + k;
+      }, k2);
+      await neu.close();
     } finally {
       eigener.beende();
     }
@@ -739,6 +871,49 @@ const faelle = {
       }));
       await seite.close();
     }
+  },
+
+  // A stored list that the program cannot read, beside three lists kept from earlier: the
+  // message names where it is kept; after the next save the browser holds it there byte for
+  // byte, the stored lists kept aside being those the program keeps in its directory; after a
+  // reload it is laid down there again, and a further save and reload keep it.
+  async beiseite(kontext) {
+    const seite = await oeffne(kontext);
+    const frueher = ['20200101-000000', '20200102-000000', '20200103-000000'].map((z) => BEISEITE + z);
+    for (const pfad of frueher) await legeDatei(seite, pfad, 'FRUEHER\r\n' + pfad);
+    await legeDatei(seite, '/speicher/HISCORE.LST', UNLESBAR);
+    await seite.reload();
+    const text = await fehlerText(seite);
+    const treffer = text.match(/ als (\/spiel\/HISCORE\.LST\.unlesbar-[0-9-]+) aufbewahrt\.$/);
+    pruefe(treffer, `message: ${JSON.stringify(text)}`);
+    const pfad = treffer[1];
+    const vorher = await dateienMit(seite, BEISEITE);
+    pruefe(gleicheMenge(Object.keys(vorher), frueher), `laid down at the start: ${Object.keys(vorher)}`);
+    await seite.click('#fehlerok');
+    await warteAufBilder(seite, 1);
+    await pause(200);
+    await bisZumNamen(seite, 'T', 'eins_');
+    await schritt(seite, 'eins_liste', ...punkt('HSEINGABE_OK'));
+    await seite.waitForFunction(() => Module.mahjongGesichert >= 1);
+    const dateien = await dateienMit(seite, BEISEITE), gespeichert = await saetze(seite, BEISEITE);
+    pruefe(dateien[pfad] === UNLESBAR, `the program did not keep the list as ${pfad}`);
+    pruefe(gleicheMenge(Object.keys(gespeichert), Object.keys(dateien)),
+           `stored ${Object.keys(gespeichert)}, kept by the program ${Object.keys(dateien)}`);
+    for (const [p, inhalt] of Object.entries(dateien)) pruefe(gespeichert[p] === inhalt, `${p}: stored otherwise`);
+    for (const [runde, name] of [['zwei', 'E'], ['drei', null]]) {
+      await seite.reload();
+      await warteAufBilder(seite, 1);
+      await pause(300);
+      pruefe(!(await seite.locator('#fehlerbox[open]').count()), `${runde}: a message at the start`);
+      pruefe((await saetze(seite, BEISEITE))[pfad] === UNLESBAR, `${runde}: the stored ${pfad} is gone or differs`);
+      pruefe((await dateienMit(seite, BEISEITE))[pfad] === UNLESBAR, `${runde}: ${pfad} not laid down`);
+      pruefe(namen(await listenZeilen(seite)).includes('T'), `${runde}: the list lost T`);
+      if (!name) break;
+      await bisZumNamen(seite, name, runde + '_');
+      await schritt(seite, runde + '_liste', ...punkt('HSEINGABE_OK'));
+      await seite.waitForFunction(() => Module.mahjongGesichert >= 1);
+    }
+    await seite.close();
   },
 
   sprache_de: sprache('de-DE', 'tmj'),
