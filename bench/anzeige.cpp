@@ -1,4 +1,4 @@
-// Speed of the board redraw on a full board of 144 tiles with the mark drawn, next to a plain
+// Speed of the board redraw on a full board with the mark drawn, next to a plain
 // memcpy of as many bytes as the redraw's transfers touch; the redraw of a press that moves
 // the mark; and one animation tick.
 #include "display/Anzeige.h"
@@ -61,7 +61,7 @@ game::SpielUnit VollesBrett() {
 // The bytes the redraw's transfers touch: the background copy and, per tile, the shadow and
 // the body (mask and sprite each) and the face.
 constexpr std::size_t BytesJeRedraw =
-    640 * 480 * 3 + 144 * (2 * 45 * 56 + 2 * 54 * 64 + 40 * 50) * 3;
+    640 * 480 * 3 + game::Steinzahl * (2 * 45 * 56 + 2 * 54 * 64 + 40 * 50) * 3;
 
 void BM_ZeichneFeld(benchmark::State& state) {
     const Bilder b;

@@ -8,14 +8,14 @@
 
 namespace {
 
-// A full board of 144 tiles in layers 1 and 2 (layer 1 full, 32 tiles on layer 2).
+// A full board in layers 1 and 2: layer 1 full, the tiles left over at the front of layer 2.
 game::SpielUnit VollesBrett() {
     game::SpielUnit s;
     for (int i = 0; i < game::ZellenJeEbene; ++i)
         s.Feld[0][i] = 1;
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < game::Steinzahl - game::ZellenJeEbene; ++i)
         s.Feld[1][i] = 1;
-    s.Rest = 144;
+    s.Rest = game::Steinzahl;
     return s;
 }
 

@@ -5,7 +5,6 @@
 // the errors themselves are the tests' business (TestDateiArten, TestSonderdateien).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,23 +20,16 @@
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 #include "screens/Programm.h"
+#include "tests/Attrappen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
-enum class Art { Pipe, NullGeraet, Zufallsgeraet, Ordner, Riesig };
-
-struct Artname {
-    Art art;
-    const char* name;
-};
-const Artname Arten[] = {{Art::Pipe, "Pipe"},
-                         {Art::NullGeraet, "DevZero"},
-                         {Art::Zufallsgeraet, "DevUrandom"},
-                         {Art::Ordner, "Ordner"},
-                         {Art::Riesig, "Riesig"}};
+using attrappe::Art;
+using attrappe::Datendatei;
+using attrappe::Weg;
 
 std::string NeuesVerzeichnis() {
     std::string muster = (fs::temp_directory_path() / "mahjong-bench-XXXXXX").string();
@@ -50,33 +42,11 @@ void SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
     std::ofstream(pfad, std::ios::binary) << inhalt;
 }
 
-// Puts the odd thing at pfad, in place of whatever stood there.
-bool Lege(const std::string& pfad, Art art) {
-    std::error_code egal;
-    fs::remove_all(pfad, egal);
-    switch (art) {
-        case Art::Pipe:
-            return mkfifo(pfad.c_str(), 0644) == 0;
-        case Art::NullGeraet:
-            fs::create_symlink("/dev/zero", pfad);
-            return true;
-        case Art::Zufallsgeraet:
-            fs::create_symlink("/dev/urandom", pfad);
-            return true;
-        case Art::Ordner:
-            return fs::create_directory(pfad);
-        case Art::Riesig:
-            SchreibeDatei(pfad, std::string(platform::MaxTextGroesse + 1, '7'));
-            return true;
-    }
-    return false;
-}
-
 // One read of the odd thing, as a text (its name in another case, as the levels are looked
 // up) or as a picture; it must end in the platform's error.
 void MisseLesen(benchmark::State& state, Art art, bool bild) {
     const std::string dir = NeuesVerzeichnis();
-    if (!Lege(dir + (bild ? "steine1.bmp" : "level1.txt"), art))
+    if (!attrappe::Lege(dir + (bild ? "steine1.bmp" : "level1.txt"), art))
         state.SkipWithError("the odd file could not be laid");
     for (auto _ : state) {
         try {
@@ -94,21 +64,6 @@ void MisseLesen(benchmark::State& state, Art art, bool bild) {
     messhilfe::LoescheVerzeichnis(dir);
 }
 
-// Where the program reads a data file: at start-up, on starting a game of layout 1, on the
-// start hot spot, on the high-score screen, on the name entry screen.
-enum class Weg { Start, Spiel, Steine, Liste, Eingabe };
-
-struct Datei {
-    const char* name;
-    Weg weg;
-    bool text;
-};
-const Datei Dateien[] = {
-    {"HISCORE.LST", Weg::Start, true},    {"level1.txt", Weg::Spiel, true},
-    {"titelbild.bmp", Weg::Start, false}, {"sand.bmp", Weg::Start, false},
-    {"steine1.bmp", Weg::Steine, false},  {"hg1.bmp", Weg::Spiel, false},
-    {"hs.bmp", Weg::Liste, false},        {"hseingabe.bmp", Weg::Eingabe, false}};
-
 struct Lauf {
     platform::Headless backend;
     std::unique_ptr<screens::Programm> programm;
@@ -124,9 +79,9 @@ struct Lauf {
 
 // The whole program on the headless backend, each iteration a fresh start; the clock runs from
 // the step that reads the file (for start-up files, from the program's creation) to the error.
-void MisseImProgramm(benchmark::State& state, Datei d, Art art) {
+void MisseImProgramm(benchmark::State& state, Datendatei d, Art art) {
     const std::string pfad = messhilfe::KopiereDaten();
-    if (!Lege(pfad + d.name, art))
+    if (!attrappe::Lege(pfad + d.name, art))
         state.SkipWithError("the odd file could not be laid");
     for (auto _ : state) {
         Lauf lauf;
@@ -191,31 +146,32 @@ void ZeigeListe(benchmark::State& state, const std::string& ersterName) {
 }
 
 void Registriere() {
-    for (const Artname& a : Arten) {
-        benchmark::RegisterBenchmark((std::string("BM_Textdatei_") + a.name).c_str(),
-                                     [a](benchmark::State& s) { MisseLesen(s, a.art, false); })
-            ->Unit(benchmark::kMicrosecond);
+    for (Art art : attrappe::AlleArten) {
+        const std::string name = attrappe::Name(art);
+        benchmark::RegisterBenchmark(("BM_Textdatei_" + name).c_str(), [art](benchmark::State& s) {
+            MisseLesen(s, art, false);
+        })->Unit(benchmark::kMicrosecond);
         // A large picture is the header check's business, not the file's kind.
-        if (a.art != Art::Riesig)
-            benchmark::RegisterBenchmark((std::string("BM_Bild_") + a.name).c_str(),
-                                         [a](benchmark::State& s) { MisseLesen(s, a.art, true); })
-                ->Unit(benchmark::kMicrosecond);
+        if (art != Art::Riesig)
+            benchmark::RegisterBenchmark(("BM_Bild_" + name).c_str(), [art](benchmark::State& s) {
+                MisseLesen(s, art, true);
+            })->Unit(benchmark::kMicrosecond);
     }
     // As the program test lays them: every file, every kind but /dev/urandom (its reads are
     // /dev/zero's), and the kind too large only for the texts.
-    for (const Datei& d : Dateien)
-        for (const Artname& a : Arten) {
-            if (a.art == Art::Zufallsgeraet || (a.art == Art::Riesig && !d.text))
+    for (const Datendatei& d : attrappe::Datendateien)
+        for (Art art : attrappe::AlleArten) {
+            if (art == Art::Zufallsgeraet || (art == Art::Riesig && !d.text))
                 continue;
             // A directory in the list's place is no error: the player's own list stands in.
-            if (a.art == Art::Ordner && std::string(d.name) == "HISCORE.LST")
+            if (art == Art::Ordner && std::string(d.name) == "HISCORE.LST")
                 continue;
-            std::string name = std::string("BM_Programm_") + d.name + "_" + a.name;
+            std::string name = std::string("BM_Programm_") + d.name + "_" + attrappe::Name(art);
             for (char& c : name)
                 if (c == '.')
                     c = '_';
             benchmark::RegisterBenchmark(
-                name.c_str(), [d, a](benchmark::State& s) { MisseImProgramm(s, d, a.art); })
+                name.c_str(), [d, art](benchmark::State& s) { MisseImProgramm(s, d, art); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(3);  // every iteration starts the whole program

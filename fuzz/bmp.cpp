@@ -77,14 +77,14 @@ std::optional<Bild> LautSdl(const std::uint8_t* daten, std::size_t groesse) {
     return b;
 }
 
-// Every layer filled as far as the 144 places reach, dealt with a seed from the input, one tile
-// marked, so that every step of the redraw runs.
+// Every layer filled as far as a full set's places reach, dealt with a seed from the input,
+// one tile marked, so that every step of the redraw runs.
 game::SpielUnit VolleAuslage(std::uint64_t keim) {
     game::SpielUnit s;
     int plaetze = 0;
     for (auto& ebene : s.Feld)
         for (auto& zelle : ebene)
-            zelle = plaetze++ < 144 ? 1 : 0;
+            zelle = plaetze++ < game::Steinzahl ? 1 : 0;
     platform::SetzeTageszeitQuelle([keim] { return static_cast<std::int64_t>(keim % 86400000); });
     game::VerteileSteine(s);
     platform::SetzeTageszeitQuelle({});

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!geladen)
         return 0;
     const int plaetze = ZaehleWert(s, 1);
-    FUZZ_PRUEFE(plaetze <= 144);
+    FUZZ_PRUEFE(plaetze <= game::Steinzahl);
     FUZZ_PRUEFE(a.label1 == std::to_string(plaetze));
 
     // The deal's clock seed follows the input, so a crash replays.
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // As the game screen starts a game: a full count, whatever the layout holds.
-    s.Rest = 144;
+    s.Rest = game::Steinzahl;
     fuzzhilfe::Folge folge(keim);
     for (int n = 0; n < 24; ++n) {
         const game::SpielUnit davor = s;

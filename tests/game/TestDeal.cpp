@@ -17,6 +17,8 @@ namespace {
 
 using game::SpielUnit;
 
+constexpr std::size_t kVoll = game::Steinzahl;  // the places of a full board
+
 // Kinds of all cells in the deal's visiting order: layers bottom up, cells by index.
 std::vector<std::int32_t> InReihenfolge(const SpielUnit& s) {
     std::vector<std::int32_t> werte;
@@ -53,11 +55,11 @@ SpielUnit Plaetze(const std::vector<std::pair<int, int>>& zellen) {
     return s;
 }
 
-// 144 places spread over all four layers, in an order unlike that of a level file.
+// A full set's places spread over all four layers, in an order unlike that of a level file.
 SpielUnit VollesBrett() {
     std::vector<std::pair<int, int>> z;
-    for (int i = 0; i < 144; ++i)
-        z.push_back({1 + i / 36, (i * 37) % 112});
+    for (int i = 0; i < game::Steinzahl; ++i)
+        z.push_back({1 + i / (game::Steinzahl / game::Ebenen), (i * 37) % game::ZellenJeEbene});
     return Plaetze(z);
 }
 
@@ -76,7 +78,7 @@ TEST_F(FesteUhr, VolleBelegungGibtJedeArtRichtigOft) {
         Stelle(ms);
         SpielUnit s = VollesBrett();
         game::VerteileSteine(s);
-        EXPECT_EQ(InReihenfolge(s).size(), 144u);
+        EXPECT_EQ(InReihenfolge(s).size(), kVoll);
         PruefeVollenSatz(s);
     }
 }
@@ -86,15 +88,15 @@ TEST_F(FesteUhr, ErsterUndLetzterPlatzNachListe) {
     for (std::int64_t ms : {5, 777, 12345678}) {
         SCOPED_TRACE(ms);
         Stelle(ms);
-        std::array<std::int32_t, 145> liste{};
+        std::array<std::int32_t, game::Steinzahl + 1> liste{};
         for (int p = 1; p <= 136; ++p)
             liste[p] = (p + 3) / 4;
-        for (int p = 137; p <= 144; ++p)
+        for (int p = 137; p <= game::Steinzahl; ++p)
             liste[p] = p - 101;
         platform::Randomize();
         for (int i = 0; i < 200; ++i) {
-            const int a = 1 + platform::Random(144);
-            const int b = 1 + platform::Random(144);
+            const int a = 1 + platform::Random(game::Steinzahl);
+            const int b = 1 + platform::Random(game::Steinzahl);
             std::swap(liste[a], liste[b]);
         }
 
@@ -102,9 +104,9 @@ TEST_F(FesteUhr, ErsterUndLetzterPlatzNachListe) {
         SpielUnit s = VollesBrett();
         game::VerteileSteine(s);
         const auto werte = InReihenfolge(s);
-        ASSERT_EQ(werte.size(), 144u);
+        ASSERT_EQ(werte.size(), kVoll);
         EXPECT_EQ(werte.front(), liste[1]);
-        EXPECT_EQ(werte.back(), liste[144]);
+        EXPECT_EQ(werte.back(), liste[game::Steinzahl]);
         EXPECT_EQ(werte, std::vector<std::int32_t>(liste.begin() + 1, liste.end()));
     }
 }
@@ -162,7 +164,7 @@ TEST_F(FesteUhr, AndereZellenBleiben) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         SpielUnit s = f.brett;
-        s.Rest = 144;
+        s.Rest = game::Steinzahl;
         s.Punkte = 500;
         s.Gewaehlt = 3;
         s.Zweiter = 4;
@@ -176,7 +178,7 @@ TEST_F(FesteUhr, AndereZellenBleiben) {
                     EXPECT_EQ(s.Feld[e][i], vorher) << "layer " << e + 1 << " cell " << i;
                 }
             }
-        EXPECT_EQ(s.Rest, 144);
+        EXPECT_EQ(s.Rest, game::Steinzahl);
         EXPECT_EQ(s.Punkte, 500);
         EXPECT_EQ(s.Gewaehlt, 3);
         EXPECT_EQ(s.Zweiter, 4);
@@ -184,16 +186,16 @@ TEST_F(FesteUhr, AndereZellenBleiben) {
 }
 
 // A board set up with more places than the list holds (LadeLevel refuses such files) keeps
-// no bare places: the first 144 get the full set, the rest are cleared.
+// no bare places: the first game::Steinzahl get the full set, the rest are cleared.
 TEST_F(FesteUhr, UeberzaehligePlaetzeWerdenGeleert) {
     Stelle(2);
     SpielUnit s;
     for (int i = 0; i < 112; ++i)
         s.Feld[0][i] = s.Feld[1][i] = 1;
     game::VerteileSteine(s);
-    EXPECT_EQ(InReihenfolge(s).size(), 144u);
+    EXPECT_EQ(InReihenfolge(s).size(), kVoll);
     PruefeVollenSatz(s);
-    for (int i = 32; i < 112; ++i)
+    for (int i = game::Steinzahl - game::ZellenJeEbene; i < game::ZellenJeEbene; ++i)
         EXPECT_EQ(s.Feld[1][i], 0) << "layer 2 cell " << i;
 }
 
@@ -213,7 +215,7 @@ TEST(PasstZusammen, Paare) {
     }
 }
 
-// The shipped layouts: 144 places each, no tile without one under it, a full set dealt.
+// The shipped layouts: a full set's places each, no tile without one under it, a full set dealt.
 TEST(Aufbauten, AlleNeunSindVolleSpiele) {
     for (int level = 1; level <= 9; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -221,7 +223,7 @@ TEST(Aufbauten, AlleNeunSindVolleSpiele) {
         s.Level = level;
         testbrett::Protokoll a(s);
         game::LadeLevel(s, testhilfe::Quelle() + "assets/levels/", a);
-        EXPECT_EQ(a.log, std::vector<std::string>{"Label1 144"});
+        EXPECT_EQ(a.log, std::vector<std::string>{"Label1 " + std::to_string(game::Steinzahl)});
         for (int e = 2; e <= game::Ebenen; ++e)
             for (int i = 0; i < game::ZellenJeEbene; ++i)
                 if (s.Feld[e - 1][i] != 0) {

@@ -208,7 +208,7 @@ TEST_F(Zustaende, JedeZelleDerUebergangstabelle) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.zustand) + ", press on " + f.druck.name);
         s = Brett({kReihe});
-        s.Rest = 144;
+        s.Rest = game::Steinzahl;
         a.log.clear();
         Setze(f.gew, f.zweit);
 
@@ -218,7 +218,7 @@ TEST_F(Zustaende, JedeZelleDerUebergangstabelle) {
         EXPECT_EQ(Zweiter(), f.zweitDanach);
         EXPECT_EQ(a.Klaenge(), *f.klang ? Liste{f.klang} : Liste{});
         EXPECT_EQ(AlsText(s), "E1 Z0 5.6.5.7..888..\n");
-        EXPECT_EQ(s.Rest, 144);
+        EXPECT_EQ(s.Rest, game::Steinzahl);
         EXPECT_EQ(s.Punkte, 0);
         ASSERT_GE(a.log.size(), 2u);
         EXPECT_EQ(a.log[a.log.size() - 2], "ZeichneFeld");
@@ -226,7 +226,7 @@ TEST_F(Zustaende, JedeZelleDerUebergangstabelle) {
 }
 
 TEST_F(Zustaende, PassendesPaarAusMarkiert) {
-    s.Rest = 144;
+    s.Rest = game::Steinzahl;
     s.Punkte = 300;
     s.AnimBild = 20;
     Setze(kA, kKeine);
@@ -373,7 +373,7 @@ TEST(FeldKlick, AnimationAusFrischemKeim) {
         platform::Randomize();
         const int erwartet = 1 + platform::Random(3);
         platform::SetzeZufallsKeim(static_cast<std::uint32_t>(ms) + 500);
-        Paar p(144, 0);
+        Paar p(game::Steinzahl, 0);
         p.Druecke();
         EXPECT_EQ(p.a.animation, erwartet);
         gesehen.insert(p.a.animation);
@@ -382,8 +382,8 @@ TEST(FeldKlick, AnimationAusFrischemKeim) {
     EXPECT_EQ(gesehen, (std::set<int>{1, 2, 3}));
 }
 
-// Clears the fixture layout of 144 always free places, dealt in list order so that every
-// layer holds whole pairs: the top tiles are taken pair by pair, pressing their middles.
+// Clears the fixture layout of a full set of always free places, dealt in list order so that
+// every layer holds whole pairs: the top tiles are taken pair by pair, pressing their middles.
 TEST(FeldKlick, AbgeraeumtesBrett) {
     const std::string verzeichnis = testhilfe::NeuesVerzeichnis();
     testhilfe::SchreibeDatei(
@@ -394,7 +394,7 @@ TEST(FeldKlick, AbgeraeumtesBrett) {
     Protokoll a(s);
     game::LadeLevel(s, verzeichnis, a);
     std::filesystem::remove_all(verzeichnis);
-    ASSERT_EQ(a.log, Liste{"Label1 144"});
+    ASSERT_EQ(a.log, Liste{"Label1 " + std::to_string(game::Steinzahl)});
     int p = 0;
     for (auto& ebene : s.Feld)
         for (auto& zelle : ebene)
@@ -402,15 +402,16 @@ TEST(FeldKlick, AbgeraeumtesBrett) {
                 ++p;
                 zelle = p <= 136 ? (p + 3) / 4 : p - 101;
             }
-    s.Rest = 144;
+    s.Rest = game::Steinzahl;
     s.Punkte = 4711;
     game::SpielZuruecksetzen(s);
     a.log.clear();
 
+    constexpr int paare = game::Steinzahl / 2;
     struct Oben {
         int ebene, zeile, spalte;
     };
-    for (int paar = 0; paar < 72; ++paar) {
+    for (int paar = 0; paar < paare; ++paar) {
         std::vector<Oben> oben;
         for (int z = 0; z < game::Zeilen; ++z)
             for (int sp = 0; sp < game::Spalten; ++sp)
@@ -444,8 +445,8 @@ TEST(FeldKlick, AbgeraeumtesBrett) {
         stein += k == "Stein";
         nein += k == "Nein";
     }
-    EXPECT_EQ(nimm, 72);
-    EXPECT_EQ(stein, 72);
+    EXPECT_EQ(nimm, paare);
+    EXPECT_EQ(stein, paare);
     EXPECT_EQ(nein, 0);
     const Liste ende(a.log.end() - 7, a.log.end() - 1);
     EXPECT_EQ(ende, (Liste{"HSPruefen Punkte=17200 Rest=0", "SchliesseSpielForm", "Klang Stein",

@@ -19,12 +19,14 @@
 #include "platform/bild/Bild.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
+#include "tests/Attrappen.h"
 #include "tests/Hilfen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using attrappe::Art;
 using testhilfe::Meldung;
 
 std::set<std::string> Eintraege(const std::string& dir) {
@@ -34,62 +36,28 @@ std::set<std::string> Eintraege(const std::string& dir) {
     return namen;
 }
 
-enum class Art { Pipe, NullGeraet, Zufallsgeraet, Ordner, Riesig };
-
-struct Fall {
-    const char* name;
-    Art art;
-};
-
-// Puts the odd thing at pfad.
-void Lege(const std::string& pfad, Art art) {
-    switch (art) {
-        case Art::Pipe:
-            ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
-            break;
-        case Art::NullGeraet:
-            fs::create_symlink("/dev/zero", pfad);
-            break;
-        case Art::Zufallsgeraet:
-            fs::create_symlink("/dev/urandom", pfad);
-            break;
-        case Art::Ordner:
-            fs::create_directory(pfad);
-            break;
-        case Art::Riesig:
-            testhilfe::SchreibeDatei(pfad, std::string(platform::MaxTextGroesse + 1, '7'));
-            break;
-    }
-}
-
-const Fall Faelle[] = {{"pipe", Art::Pipe},
-                       {"/dev/zero", Art::NullGeraet},
-                       {"/dev/urandom", Art::Zufallsgeraet},
-                       {"directory", Art::Ordner},
-                       {"1 MiB and a byte", Art::Riesig}};
-
 }  // namespace
 
 TEST(Dateiarten, TextdateienGebenSofortEinenFehler) {
-    for (const Fall& f : Faelle) {
-        SCOPED_TRACE(f.name);
+    for (Art art : attrappe::AlleArten) {
+        SCOPED_TRACE(attrappe::Name(art));
         const std::string dir = testhilfe::NeuesVerzeichnis();
-        Lege(dir + "level1.txt", f.art);
+        ASSERT_TRUE(attrappe::Lege(dir + "level1.txt", art));
         const std::string text = Meldung([&] { platform::TextLeser l(dir + "LEVEL1.TXT"); });
-        EXPECT_EQ(text, f.art == Art::Riesig ? "Datei " + dir +
-                                                   "level1.txt ist gr\xC3\xB6\xC3\x9F"
-                                                   "er als 1 MiB"
-                                             : "Zugriff verweigert");
+        EXPECT_EQ(text, art == Art::Riesig ? "Datei " + dir +
+                                                 "level1.txt ist gr\xC3\xB6\xC3\x9F"
+                                                 "er als 1 MiB"
+                                           : "Zugriff verweigert");
     }
 }
 
 TEST(Dateiarten, BilderGebenSofortEinenFehler) {
-    for (const Fall& f : Faelle) {
-        if (f.art == Art::Riesig)
+    for (Art art : attrappe::AlleArten) {
+        if (art == Art::Riesig)
             continue;  // a large picture is the header check's business
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(attrappe::Name(art));
         const std::string dir = testhilfe::NeuesVerzeichnis();
-        Lege(dir + "steine1.bmp", f.art);
+        ASSERT_TRUE(attrappe::Lege(dir + "steine1.bmp", art));
         platform::Bild b(2, 2, platform::Weiss);
         EXPECT_EQ(Meldung([&] { platform::LadeBMP(b, dir + "steine1.bmp"); }),
                   "Datei " + dir +
@@ -111,9 +79,9 @@ TEST(Dateiarten, GrenzeSelbstIstErlaubt) {
 // never writes into the device.
 TEST(Dateiarten, SpeichernErsetztPipeUndGeraetDurchEineDatei) {
     for (Art art : {Art::Pipe, Art::NullGeraet}) {
-        SCOPED_TRACE(static_cast<int>(art));
+        SCOPED_TRACE(attrappe::Name(art));
         const std::string dir = testhilfe::NeuesVerzeichnis();
-        Lege(dir + "HISCORE.LST", art);
+        ASSERT_TRUE(attrappe::Lege(dir + "HISCORE.LST", art));
         platform::SchreibeTextDatei(dir + "HISCORE.LST", {"neu"});
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "HISCORE.LST")));
         EXPECT_EQ(testhilfe::LiesDatei(dir + "HISCORE.LST"), "neu\r\n");

@@ -3,22 +3,19 @@
 // file, then the program goes on and quits. And a name of a million characters in the list.
 // How soon either comes is measured in bench/sonderdateien.cpp.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/system/Dateien.h"
+#include "tests/Attrappen.h"
 #include "tests/screens/Sitzung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Art { Pipe, NullGeraet, Ordner, Riesig };
-// Where the program reads the file: at start-up, on starting a game (layout 1), on the start
-// hot spot, on the high-score screen, on the name entry screen.
-enum class Weg { Start, Spiel, Steine, Liste, Eingabe };
+using attrappe::Art;
+using attrappe::Weg;
 
 struct Fall {
     const char* datei;
@@ -26,37 +23,15 @@ struct Fall {
     Art art;
 };
 
-const char* ArtName(Art a) {
-    switch (a) {
-        case Art::Pipe:
-            return "Pipe";
-        case Art::NullGeraet:
-            return "DevZero";
-        case Art::Ordner:
-            return "Ordner";
-        case Art::Riesig:
-            return "Riesig";
-    }
-    return "?";
-}
-
 void PrintTo(const Fall& f, std::ostream* o) {
-    *o << f.datei << " " << ArtName(f.art);
+    *o << f.datei << " " << attrappe::Name(f.art);
 }
 
+// Every data file with every kind but /dev/urandom (its reads are /dev/zero's), and the kind
+// too large only for the texts.
 std::vector<Fall> AlleFaelle() {
-    struct Datei {
-        const char* name;
-        Weg weg;
-        bool text;
-    };
-    const Datei dateien[] = {
-        {"HISCORE.LST", Weg::Start, true},    {"level1.txt", Weg::Spiel, true},
-        {"titelbild.bmp", Weg::Start, false}, {"sand.bmp", Weg::Start, false},
-        {"steine1.bmp", Weg::Steine, false},  {"hg1.bmp", Weg::Spiel, false},
-        {"hs.bmp", Weg::Liste, false},        {"hseingabe.bmp", Weg::Eingabe, false}};
     std::vector<Fall> faelle;
-    for (const Datei& d : dateien)
+    for (const attrappe::Datendatei& d : attrappe::Datendateien)
         for (Art a : {Art::Pipe, Art::NullGeraet, Art::Ordner, Art::Riesig})
             if (d.text || a != Art::Riesig)
                 faelle.push_back({d.name, d.weg, a});
@@ -65,23 +40,6 @@ std::vector<Fall> AlleFaelle() {
 
 class Sonderdatei : public Sitzung, public ::testing::WithParamInterface<Fall> {
 protected:
-    void Lege(const std::string& datei, Art art) {
-        fs::remove(datei);
-        switch (art) {
-            case Art::Pipe:
-                ASSERT_EQ(mkfifo(datei.c_str(), 0644), 0);
-                break;
-            case Art::NullGeraet:
-                fs::create_symlink("/dev/zero", datei);
-                break;
-            case Art::Ordner:
-                fs::create_directory(datei);
-                break;
-            case Art::Riesig:
-                testhilfe::SchreibeDatei(datei, std::string(platform::MaxTextGroesse + 1, '1'));
-                break;
-        }
-    }
     std::string Erwartet(const Fall& f) {
         const std::string datei = pfad + f.datei;
         if (f.art == Art::Riesig)
@@ -101,7 +59,7 @@ protected:
 
 TEST_P(Sonderdatei, FehlerSofortDannGehtEsWeiterBisZumBeenden) {
     const Fall& f = GetParam();
-    Lege(pfad + f.datei, f.art);
+    ASSERT_TRUE(attrappe::Lege(pfad + f.datei, f.art));
     Starte();
     if (f.art == Art::Ordner && std::string(f.datei) == "HISCORE.LST") {
         // No list can be kept in a directory's place: the player's own list stands in, and
@@ -171,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, Sonderdatei, ::testing::ValuesIn(AlleFaelle()), 
     for (char& c : n)
         if (c == '.')
             c = '_';
-    return n + "_" + ArtName(i.param.art);
+    return n + "_" + attrappe::Name(i.param.art);
 });
 
 // The list's name is kept whole (the list's rules do not change) and drawn as far as the

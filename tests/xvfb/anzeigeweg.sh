@@ -9,12 +9,5 @@ SPID=$!
 warte_auf_datei titel "$ARBEIT/spiel/titelbild.bmp"
 kill "$XPID"
 XPID=""
-rc=0
-for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$SPID" 2>/dev/null && fehler "the game still runs 5 s after its display went away"
-wait "$SPID" || rc=$?
-SPID=""
-[ "$rc" != 0 ] || fehler "exit status 0 after losing the display"
-grep -q "Die Verbindung zur Anzeige ist abgebrochen" "$ARBEIT/fehler" ||
-    fehler "no clear message: $(cat "$ARBEIT/fehler")"
-echo "ok (status $rc)"
+erwarte_ende_ohne_anzeige display
+echo "ok (status $SPIEL_STATUS)"

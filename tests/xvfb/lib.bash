@@ -204,3 +204,18 @@ nimm_paar() {
     schritt paar1 brett "$px1" "$py1"
     druecke "$px2" "$py2"
 }
+
+# The game's display gone under it (the X server or the compositor ended by the caller, the
+# game's stderr led to $ARBEIT/fehler): within 5 s the game must end with a non-zero status
+# and a clear German message, never hang or spin. Leaves the game's status in SPIEL_STATUS.
+erwarte_ende_ohne_anzeige() {  # erwarte_ende_ohne_anzeige <what went away: display, compositor>
+    local _
+    SPIEL_STATUS=0
+    for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$SPID" 2>/dev/null && fehler "the game still runs 5 s after the $1 went away"
+    wait "$SPID" || SPIEL_STATUS=$?
+    SPID=""
+    [ "$SPIEL_STATUS" != 0 ] || fehler "exit status 0 after losing the $1"
+    grep -q "Die Verbindung zur Anzeige ist abgebrochen" "$ARBEIT/fehler" ||
+        fehler "no clear message: $(cat "$ARBEIT/fehler")"
+}

@@ -37,12 +37,5 @@ kill -0 "$SPID" || fehler "the game ended"
 
 # The compositor going away: a clear message and a non-zero status, not a quiet close.
 kill "$WPID"
-rc=0
-for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$SPID" 2>/dev/null && fehler "the game still runs 5 s after the compositor went away"
-wait "$SPID" || rc=$?
-SPID=""
-[ "$rc" != 0 ] || fehler "exit status 0 after losing the compositor"
-grep -q "Die Verbindung zur Anzeige ist abgebrochen" "$ARBEIT/fehler" ||
-    fehler "no clear message: $(cat "$ARBEIT/fehler")"
+erwarte_ende_ohne_anzeige compositor
 echo "ok"

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,7 @@ namespace {
 constexpr int kBilder = 20, kB = 50, kH = 60;
 constexpr double kMx = kB / 2.0, kMy = kH / 2.0;
 using kunst::kPi;
-
-struct Zufall {
-    std::uint32_t z;
-    double Gleich() {
-        z = z * 1664525u + 1013904223u;
-        return (z >> 8) / double(1u << 24);
-    }
-    double Zwischen(double a, double b) { return a + (b - a) * Gleich(); }
-};
+using kunst::Zufall;
 
 // Fast at first, then slowing: how far a particle has flown at time t in 0..1.
 double Auslaufend(double t) {

@@ -111,11 +111,9 @@ std::vector<int> Verteilung(int nummer) {
             arten.push_back(k);
     for (int k = 36; k <= 43; ++k)
         arten.push_back(k);
-    std::uint32_t zustand = 0x2545F491u * std::uint32_t(nummer) + 7;
-    for (std::size_t i = arten.size() - 1; i > 0; --i) {
-        zustand = zustand * 1664525u + 1013904223u;
-        std::swap(arten[i], arten[(zustand >> 8) % (i + 1)]);
-    }
+    Zufall zufall{0x2545F491u * std::uint32_t(nummer) + 7};
+    for (std::size_t i = arten.size() - 1; i > 0; --i)
+        std::swap(arten[i], arten[(zufall.Schritt() >> 8) % (i + 1)]);
     return arten;
 }
 

@@ -16,18 +16,9 @@ constexpr int kBreite = 640, kHoehe = 480;
 using kunst::kPi;
 using kunst::RundesRechteck;
 using kunst::SetzeFarbe;
+using kunst::Zufall;
 constexpr double kLeisteUnten = 46;  // the wooden top strip ends here; the felt begins
 constexpr double kRahmen = 9;        // width of the frame on the other three sides
-
-// A fixed sequence, so every build draws the same grain.
-struct Zufall {
-    std::uint32_t z;
-    double Gleich() {
-        z = z * 1664525u + 1013904223u;
-        return (z >> 8) / double(1u << 24);
-    }
-    double Zwischen(double a, double b) { return a + (b - a) * Gleich(); }
-};
 
 // --- Felt and wood ---------------------------------------------------------------------------
 

@@ -68,4 +68,16 @@ void SetzeFarbe(cairo_t* cr, Farbe f, double alpha = 1.0);
 // sub-path.
 void RundesRechteck(cairo_t* cr, double x, double y, double b, double h, double radius);
 
+// A fixed sequence from a seed, so that every build draws the same grain, sparks and deals:
+// a linear congruential generator whose top 24 bits make the fractions.
+struct Zufall {
+    std::uint32_t z;
+    std::uint32_t Schritt() {
+        z = z * 1664525u + 1013904223u;
+        return z;
+    }
+    double Gleich() { return (Schritt() >> 8) / double(1u << 24); }  // in [0, 1)
+    double Zwischen(double a, double b) { return a + (b - a) * Gleich(); }
+};
+
 }  // namespace kunst
