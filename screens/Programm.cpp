@@ -45,4 +45,10 @@ platform::Fenster& Programm::FensterVon(Form form) {
     return *formen[static_cast<int>(form)];
 }
 
+void Programm::LadeSandNeu() {
+    const std::string sand = titel.Pfad + "sand.bmp";
+    app.Fuehre([&] { HilfeForm->Image1.Lade(sand); });
+    app.Fuehre([&] { SteinForm->Image1.Lade(sand); });
+}
+
 }  // namespace screens

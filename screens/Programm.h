@@ -38,6 +38,11 @@ public:
 
     platform::Fenster& FensterVon(Form form) override;
 
+    // Reads the sand again into the two screens that show it, the help and the tile-set
+    // chooser, each as a step of its own: the browser brings the picture only when the help is
+    // first asked for, after the screens were made.
+    void LadeSandNeu();
+
     // The tile strip, the tile body, shadow, background and digits: loaded and drawn by the
     // title, the game screen, the help screen and the tile-set chooser, each handed them.
     display::Spielbilder bilder = display::ErzeugeSpielbilder();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: each folder is one library and may include only
 # itself and the folders below it; when a screen includes another screen or the application;
-# and when a shared platform folder holds SDL or a conditional. Run by every build (target
-# "schichten") and by make check.
+# and when a shared platform folder holds SDL or a conditional. Covers the game's folders, the
+# browser's program (web/), the benchmarks and the fuzzers. Run by every build (target
+# "schichten", which the game depends on) and by make check.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -26,6 +27,13 @@ declare -A ERLAUBT=(
   [screens]="screens display highscore game $P assets"
   [shell]="shell screens $P platform/sdl"
   [tools/kunst]="tools/kunst assets platform/bild/Rechteck.h"
+  # The browser's program reaches the screens only through the application object; its
+  # reference tool (Referenz.cpp) draws the desktop's frames headless.
+  [web]="web platform/web platform/headless screens/Programm.h highscore display game $P assets"
+  # Benchmarks and fuzzers sit on top of the game, beside the tests' shared helpers; the
+  # benchmarks of the SDL backend's parts include it.
+  [bench]="bench tests tests/game screens display highscore game $P platform/headless platform/sdl assets"
+  [fuzz]="fuzz tests tests/game screens display highscore game $P platform/headless assets"
 )
 
 fehler=0

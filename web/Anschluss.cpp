@@ -10,8 +10,6 @@
 #include "assets/Formulare.h"
 #include "highscore/HSListe.h"
 #include "platform/system/Fehler.h"
-#include "screens/HilfeForm.h"
-#include "screens/SteinForm.h"
 
 namespace web {
 
@@ -125,9 +123,7 @@ platform::WebAnschluss Anschluss(screens::Programm& programm) {
         }
         geholt = true;
         platform::HoleSpaeteDaten();
-        const std::string sand = programm.titel.Pfad + "sand.bmp";
-        programm.app.Fuehre([&] { programm.HilfeForm->Image1.Lade(sand); });
-        programm.app.Fuehre([&] { programm.SteinForm->Image1.Lade(sand); });
+        programm.LadeSandNeu();
     };
     return a;
 }
