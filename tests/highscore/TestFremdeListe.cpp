@@ -132,7 +132,8 @@ TEST(FremdeListe, HinweisNurWennDieGeteilteListeEtwasBeitraegt) {
         testhilfe::SchreibeDatei(eigenes + "HISCORE.LST", Liste(zehnHohe));
         const std::vector<std::string> meldungen = Start(geteilt, eigenes, 4995);
         EXPECT_EQ(meldungen.size(), f.hinweis ? 1u : 0u);
-        if (!meldungen.empty())
+        if (!meldungen.empty()) {
             EXPECT_EQ(meldungen[0].rfind("Die gemeinsame Bestenliste ", 0), 0u) << meldungen[0];
+        }
     }
 }
