@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves into the list file itself, where the player may write the list but not replace it: a
 # 664 root:group list in a 2775 directory, and a 666 list in a directory only root writes.
-# 1. SIGKILL at random moments during saves of large lists (900 and 450 KB in turn), 150
-#    times: what the game reads is always one whole list, never a torn one; the count says how
+# 1. SIGKILL at random moments during saves of large lists (900 and 450 KB in turn, written
+#    by the file writer itself; the game's own lists are far smaller), 150 times: what the game reads is always one whole list, never a torn one; the count says how
 #    many kills left a copy standing in for the list.
 # 2. A full disk (a tmpfs of a few pages, filled) during a save that needs a page more: the
 #    game says "Festplatte voll", the list stays byte for byte, and once there is room again
@@ -22,15 +22,23 @@ SPIELER1=(setpriv --reuid 61001 --regid 61001 --groups "$GRUPPE")
 # --- 1. Kills during large saves in place.
 daten gruppe
 d="$ARBEIT/gruppe"
-printf -- '---\r\n0\r\n00.00.00\r\n%.0s' $(seq 10) >"$d/HISCORE.LST"
+# The first of the two lists the player's saves write in turn (spieler.cpp, GrosseListe).
+{
+    printf '%s\r\n900\r\n01.01.01\r\n' "$(head -c 900000 /dev/zero | tr '\0' A)"
+    for r in 2 3 4 5 6 7 8 9 10; do printf 'A%d\r\n%d\r\n02.02.02\r\n' "$r" $((1000 - r)); done
+} >"$d/HISCORE.LST"
 chown root:"$GRUPPE" "$d" "$d/HISCORE.LST"
 chmod 2775 "$d"
 chmod 664 "$d/HISCORE.LST"
 starte S "$d" "${SPIELER1[@]}" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ohne_fehler S
+sende S inhalt
+case "$ANTWORT" in "inhalt A roh"*) ;; *) scheitere "the first list: $ANTWORT" ;; esac
 kopien=0
 for ((runde = 1; runde <= 150; runde++)); do
-    sende S gross
+    # A save of these lists takes tens of milliseconds with its flushes: kills within 300 ms
+    # fall into every step of it.
+    sende S "gross 300"
     sende S inhalt
     case "$ANTWORT" in
         "inhalt A roh"* | "inhalt B roh"*) ;;
@@ -53,13 +61,13 @@ mount -t tmpfs -o size=16m,mode=755 tmpfs "$d" || {
 trap 'umount "$d" 2>/dev/null || true; aufraeumen' EXIT
 find "$BIN" -maxdepth 1 -type f ! -name mahjong ! -name HISCORE.LST -exec cp {} "$d/" \;
 chmod -R a+rX "$d"
-# Nine entries of long names (the first padded) and a tenth without name or date, 4090 bytes in
-# all: the player's entry in the tenth's place makes the list 13 bytes longer, past the one
-# page of 4096 bytes it fills.
+# Nine entries of long names and dates (222 bytes each, the first name 228, all within the 255
+# the game keeps) and a tenth without name or date, 4090 bytes in all: the player's entry in the
+# tenth's place makes the list 13 bytes longer, past the one page of 4096 bytes it fills.
+lang() { head -c "$1" /dev/zero | tr '\0' "$2"; }
 {
     for r in 1 2 3 4 5 6 7 8 9; do
-        laenge=$((r == 1 ? 4090 - 160 - 8 * 436 : 436))
-        printf '%s\r\n%d\r\n01.01.26\r\n' "$(head -c "$laenge" /dev/zero | tr '\0' "$r")" $((1000 - r))
+        printf '%s\r\n%d\r\n%s\r\n' "$(lang $((r == 1 ? 228 : 222)) "$r")" $((1000 - r)) "$(lang 222 D)"
     done
     printf '\r\n0\r\n\r\n'
 } >"$d/HISCORE.LST"

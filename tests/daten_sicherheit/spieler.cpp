@@ -8,8 +8,8 @@
 //             speichern N   (N saves of the list in a row, the table alternating)
 //             abbruch       (a copy of the running game saves the same way and is killed
 //                            with SIGKILL at a random moment within 15 ms)
-//             gross         (the same with two large lists in turn, 900 and 450 KB, written by
-//                            the file writer itself)
+//             gross MS      (the same with two large lists in turn, 900 and 450 KB, written by
+//                            the file writer itself, and killed within MS milliseconds)
 //             inhalt        (what the game reads of the list: "inhalt A" or "inhalt B" for one
 //                            of the large lists, "inhalt zerrissen" for anything else, "inhalt
 //                            fehler <text>" where it cannot be read; then "roh" where the file's
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
                         }
                     }
                 }
-                usleep(static_cast<useconds_t>(zufall() % 15000));
+                usleep(static_cast<useconds_t>(zufall() % (std::max<long long>(zahl, 1) * 1000)));
                 kill(kind, SIGKILL);
                 waitpid(kind, nullptr, 0);
             });
