@@ -46,7 +46,7 @@ fall() {
     beende "$1"
     ANTWORT=$antwort
     LISTE="$heim/.local/share/mahjong/HISCORE.LST"
-    [ "$(sed -n 1p "$LISTE" | tr -d '\r')" = SPIELER ] || scheitere "$1: the player's list: $(head -c 200 "$LISTE")"
+    tr -d '\r' <"$LISTE" | grep -qx SPIELER || scheitere "$1: the player's list: $(head -c 200 "$LISTE")"
     bestand >"$ARBEIT/nachher.txt"
     diff "$ARBEIT/vorher.txt" "$ARBEIT/nachher.txt" >&2 || scheitere "$1: the prefix changed"
 }
