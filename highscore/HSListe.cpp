@@ -23,9 +23,6 @@ namespace highscore {
 namespace {
 
 constexpr int Plaetze = 10;
-// Lists kept aside because they could not be read: the newest few are enough to recover from.
-constexpr std::size_t Aufbewahrte = 3;
-const char* const AufbewahrteMuster = "HISCORE.LST.unlesbar-*";
 
 // The name a list that cannot be read is kept under; its date and time sort the kept lists.
 std::string AufbewahrungsName() {
@@ -115,6 +112,22 @@ void LiesTabelle(std::array<std::string, 11>& namen, std::array<std::int32_t, 11
     }
 }
 
+// A text no keyboard of this game can make: it came from a file written elsewhere.
+bool ZuLang(const std::string& text) {
+    return text.size() > LaengsterText;
+}
+
+// Every text of the table within LaengsterText, so that no list this game writes grows past
+// what its reader takes (ten entries of the longest texts are a few kilobytes).
+void Begrenze(std::array<std::string, 11>& namen, std::array<std::string, 11>& daten) {
+    for (int r = 1; r <= Plaetze; ++r) {
+        if (ZuLang(namen[r]))
+            namen[r].resize(LaengsterText);
+        if (ZuLang(daten[r]))
+            daten[r].resize(LaengsterText);
+    }
+}
+
 // The rank rule of a new result, applied to another game's list; below all ten it drops out.
 void FuegeEin(HSListe& l, const HSEintrag& e) {
     int platz = 0;
@@ -140,8 +153,10 @@ bool Leerstelle(const std::string& name, std::int32_t punkte) {
 
 // A multiset union by the rank rule: an entry of the shared list goes in as often as the
 // shared list holds it more often than the table does, so that every start and every save may
-// take the same list in again.
+// take the same list in again. An entry with a text longer than this game writes is left out
+// whole: cut, it would never equal the shared one and would go in again at every start.
 void NimmGeteilteAuf(HSListe& l) {
+    l.GeteiltAufgenommen = false;
     if (l.Geteilt.empty())
         return;
     HSTabelle geteilt;
@@ -154,7 +169,7 @@ void NimmGeteilteAuf(HSListe& l) {
                      const HSEintrag& e) { return n == e.name && p == e.punkte && d == e.datum; };
     for (int r = 1; r <= Plaetze; ++r) {
         const HSEintrag e{geteilt.namen[r], geteilt.punkte[r], geteilt.daten[r]};
-        if (Leerstelle(e.name, e.punkte))
+        if (Leerstelle(e.name, e.punkte) || ZuLang(e.name) || ZuLang(e.datum))
             continue;
         int dort = 0, hier = 0;
         for (int k = 1; k <= r; ++k)
@@ -164,6 +179,14 @@ void NimmGeteilteAuf(HSListe& l) {
         if (hier < dort)
             FuegeEin(l, e);
     }
+    // Taken in now or at an earlier start; one below the player's tenth is not in the table.
+    for (int r = 1; r <= Plaetze && !l.GeteiltAufgenommen; ++r) {
+        if (Leerstelle(geteilt.namen[r], geteilt.punkte[r]))
+            continue;
+        const HSEintrag e{geteilt.namen[r], geteilt.punkte[r], geteilt.daten[r]};
+        for (int k = 1; k <= Plaetze; ++k)
+            l.GeteiltAufgenommen |= gleich(l.HSNamen[k], l.HSPunkte[k], l.HSDaten[k], e);
+    }
 }
 
 }  // namespace
@@ -172,7 +195,9 @@ void HSLaden(HSListe& l, const std::string& pfad) {
     // What the read reached before an error is what this game has seen of the file.
     try {
         LiesTabelle(l.HSNamen, l.HSPunkte, l.HSDaten, pfad);
+        Begrenze(l.HSNamen, l.HSDaten);
     } catch (const platform::Fehler& f) {
+        Begrenze(l.HSNamen, l.HSDaten);
         l.Basis = TabelleVon(l);
         if (!platform::RegulaereDatei(pfad + "hiscore.lst"))
             throw;
@@ -196,13 +221,14 @@ void HSSpeichern(HSListe& l, const std::string& pfad) {
     } catch (const platform::Fehler&) {
         lesbar = false;
     }
+    Begrenze(aufPlatte.namen, aufPlatte.daten);
     // A file this game cannot read is never written over unread: it goes aside first, under
-    // the name the error at its reading gave. A missing one holds nothing to keep, and a pipe
-    // or a device in its place no list.
+    // the name the error at its reading gave, and stays there; it may hold the only copy of
+    // the player's entries. A missing one holds nothing to keep, and a pipe or a device in its
+    // place no list.
     if (!lesbar && platform::RegulaereDatei(pfad + "hiscore.lst")) {
         platform::BewahreAuf(platform::LoeseAuf(pfad + "hiscore.lst"), pfad,
-                             l.Aufbewahrung.empty() ? AufbewahrungsName() : l.Aufbewahrung,
-                             AufbewahrteMuster, Aufbewahrte);
+                             l.Aufbewahrung.empty() ? AufbewahrungsName() : l.Aufbewahrung);
     }
     if (lesbar && aufPlatte != l.Basis) {
         Uebernimm(l, aufPlatte);
@@ -211,6 +237,7 @@ void HSSpeichern(HSListe& l, const std::string& pfad) {
         l.Basis = aufPlatte;
         NimmGeteilteAuf(l);
     }
+    Begrenze(l.HSNamen, l.HSDaten);
     std::vector<std::string> zeilen;
     for (int r = 1; r <= Plaetze; ++r) {
         zeilen.push_back(l.HSNamen[r]);
@@ -242,10 +269,13 @@ void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte) {
         l.HSPunkte[k + 1] = l.HSPunkte[k];
         l.HSDaten[k + 1] = l.HSDaten[k];
     }
-    l.HSNamen[l.HSPlatz] = l.SpielerName;
+    std::string name = l.SpielerName;
+    if (ZuLang(name))
+        name.resize(LaengsterText);
+    l.HSNamen[l.HSPlatz] = name;
     l.HSPunkte[l.HSPlatz] = punkte;
     l.HSDaten[l.HSPlatz] = HeutigesDatum();
-    l.Offen.push_back({l.SpielerName, punkte, l.HSDaten[l.HSPlatz]});
+    l.Offen.push_back({name, punkte, l.HSDaten[l.HSPlatz]});
     l.Ungesichert = true;
     HSSpeichern(l, pfad);
 }
@@ -268,7 +298,8 @@ void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblau
     // the next save, and the way to the high-score screen goes on.
     try {
         HSEintragen(l, pfad, punkte);
-        if (!l.Hinweis.empty()) {
+        // Where the shared list added nothing to the player's, their list is simply theirs.
+        if (!l.Hinweis.empty() && l.GeteiltAufgenommen) {
             ablauf.MeldeFehler(l.Hinweis);
             l.Hinweis.clear();
         }

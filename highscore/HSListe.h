@@ -10,6 +10,11 @@
 
 namespace highscore {
 
+// The longest name or date a list of this game holds, in bytes (Windows-1252: characters).
+// The name entry screen stops there; a longer text comes from a file written elsewhere. Ten
+// entries of such texts stay far below the 1 MiB its reader takes (platform::MaxTextGroesse).
+inline constexpr std::size_t LaengsterText = 255;
+
 // The three columns of a table of ten, index 1..10; [0] unused.
 struct HSTabelle {
     std::array<std::string, 11> namen{};
@@ -46,6 +51,8 @@ struct HSListe {
     std::string Geteilt;
     // Said once, after the next entry is saved: where it went, when that is not the shared list.
     std::string Hinweis;
+    // Whether the table holds entries of the shared list: only then is the Hinweis said.
+    bool GeteiltAufgenommen = false;
 };
 
 // What HSPruefen needs of the screens.
@@ -61,19 +68,22 @@ public:
 
 // pfad: the list's directory. Where Geteilt names a shared list, its entries join the table
 // read, each as often as the shared list holds it (so taking it in twice adds nothing), by
-// the rank rule; a shared list that cannot be read adds nothing. A list file that is there but
-// cannot be read is named in the error, with the name it will be kept under
-// (HISCORE.LST.unlesbar-<date>-<time>).
+// the rank rule; a shared list that cannot be read adds nothing, nor does an entry of it with a
+// name or date longer than LaengsterText. Texts of the list read are cut to LaengsterText. A
+// list file that is there but cannot be read is named in the error, with the name it will be
+// kept under (HISCORE.LST.unlesbar-<date>-<time>).
 void HSLaden(HSListe& l, const std::string& pfad);
 // Every write holds the file's writers' lock and reads the file again first: a file that
 // another game changed since this one last saw it keeps that game's entries, and one that
-// cannot be read is kept aside (the newest three so kept stay) before the table is written.
+// cannot be read is kept aside before the table is written (every list so kept stays). Every
+// name and date written is cut to LaengsterText.
 void HSSpeichern(HSListe& l, const std::string& pfad);
 // Writes the empty list; the table in memory stays, and a save before the next HSLaden
 // writes it back, as long as no other game has written the file meanwhile.
 void HSLeeren(HSListe& l, const std::string& pfad);
 void HSEintragen(HSListe& l, const std::string& pfad, std::int32_t punkte);
-// After a saved entry, the Hinweis goes to the player once.
+// After a saved entry, the Hinweis goes to the player once, as soon as their table holds an
+// entry of the shared list.
 void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblauf& ablauf);
 // Sets Geteilt and the Hinweis for a player whose own list in eigenes stands in for the shared
 // one in geteilt, which they cannot write; does nothing where geteilt holds no list.

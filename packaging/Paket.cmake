@@ -11,6 +11,11 @@ set(MAHJONG_DATENVERZEICHNIS "share/games/mahjong" CACHE STRING
 set(MAHJONG_STARTERVERZEICHNIS "games" CACHE STRING
     "Directory of the launcher symlink on PATH, relative to the prefix")
 set(MAHJONG_ID "mahjong")  # desktop entry, icon, metainfo and WM_CLASS share it
+# The program knows itself installed by this layout and then keeps no list in it
+# (platform::Installiert).
+target_compile_definitions(platform_desktop PRIVATE
+  MAHJONG_PROGRAMMVERZEICHNIS="${MAHJONG_PROGRAMMVERZEICHNIS}"
+  MAHJONG_DATENVERZEICHNIS="${MAHJONG_DATENVERZEICHNIS}")
 
 # `install` and CPack need only the game, not every target of the build tree.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -51,8 +56,8 @@ install(TARGETS mahjong mahjong-fehlerbox RUNTIME DESTINATION ${MAHJONG_PROGRAMM
 # Debian's hardening: the global offset table read-only from the start.
 target_link_options(mahjong PRIVATE -Wl,-z,relro -Wl,-z,now)
 target_link_options(mahjong-fehlerbox PRIVATE -Wl,-z,relro -Wl,-z,now)
-# The data files the build drew beside the program; not a player's HISCORE.LST: each player
-# gets a list of their own in their data directory.
+# The data files the build drew beside the program; no HISCORE.LST, not even into a prefix
+# the installer owns: an installed game keeps each player's list in their data directory.
 install(DIRECTORY ${BIN}/ DESTINATION ${MAHJONG_DATENVERZEICHNIS}
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.BMP" PATTERN "*.wav" PATTERN "*.WAV"
                        PATTERN "level*.txt"
@@ -69,16 +74,6 @@ install(CODE "
     file(CREATE_LINK \"${MAHJONG_DATENVERWEIS}/\${d}\"
          \"\${wurzel}/${MAHJONG_PROGRAMMVERZEICHNIS}/\${d}\" SYMBOLIC)
   endforeach()")
-
-# An install straight into a prefix the player owns (make install PREFIX=~/.local) keeps the
-# list beside the program, as the build tree does: the empty one where none exists. Staged
-# installs and the package (DESTDIR set) never carry one.
-install(CODE "
-  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
-    execute_process(COMMAND \"${CMAKE_COMMAND}\"
-      \"-DZIEL=\${CMAKE_INSTALL_PREFIX}/${MAHJONG_PROGRAMMVERZEICHNIS}/HISCORE.LST\"
-      -P \"${CMAKE_SOURCE_DIR}/tools/hiscore_anlegen.cmake\")
-  endif()")
 
 # The launcher: a relative symlink, so the tree can move with DESTDIR or a package.
 file(RELATIVE_PATH MAHJONG_STARTERZIEL "/${MAHJONG_STARTERVERZEICHNIS}"
@@ -168,7 +163,12 @@ if(MAHJONG_TESTS AND NOT MAHJONG_SANITIZE AND NOT MAHJONG_FUZZ)
   add_test(NAME paket_spielen COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/spielen.sh ${paketdir})
   set_tests_properties(paket_spielen PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
                        ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
+  # Root installs the package into a root of its own, plays it, and purges it.
+  add_test(NAME paket_root COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paket/root.sh ${paketdir})
+  set_tests_properties(paket_root PROPERTIES FIXTURES_REQUIRED paket TIMEOUT 300 RUN_SERIAL TRUE
+                       SKIP_RETURN_CODE 77
+                       ENVIRONMENT MAHJONG_FORMULARE=${CMAKE_BINARY_DIR}/tools/formulare)
   set_tests_properties(paket_desktop paket_metainfo paket_metainfo_andere_adresse paket_copyright
                        paket_seite_lizenz paket_aufruf paket_bauen paket_lintian paket_installiert
-                       paket_spielen PROPERTIES LABELS paket)
+                       paket_spielen paket_root PROPERTIES LABELS paket)
 endif()

@@ -1,5 +1,6 @@
-// The name entry screen: keys append capitals, umlauts and the space to the label's text, one
-// key deletes, the OK field stores the name in SpielerName and returns to the title screen.
+// The name entry screen: keys append capitals, umlauts and the space to the label's text (up to
+// the longest name the list keeps), one key deletes, the OK field stores the name in
+// SpielerName and returns to the title screen.
 #include "screens/HSEingabeForm.h"
 
 #include "assets/Formulare.h"
@@ -40,8 +41,10 @@ void THSEingabeForm::Image1MouseUp(platform::Maustaste, int x, int y) {
         if (!t.Ort().Enthaelt(x, y))
             continue;
         std::string name = Label1.text;
+        // A name stops at the longest the list keeps; its cue still answers the press.
         if (t.zeichen != 0) {
-            name += t.zeichen;
+            if (name.size() < highscore::LaengsterText)
+                name += t.zeichen;
         } else if (!name.empty()) {
             name.pop_back();
         }

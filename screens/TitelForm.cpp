@@ -43,7 +43,12 @@ void TTitelForm::FormCreate() {
     // stays an error, as it always was.
     p_.titel.ListenPfad = platform::ListenVerzeichnis(p_.titel.Pfad);
     if (p_.titel.ListenPfad != p_.titel.Pfad) {
-        LegeListeAn(p_.titel.ListenPfad);
+        // A data directory that cannot be made (an installed game's player without a home):
+        // the reading below says that the list is not there, and the start goes on.
+        try {
+            LegeListeAn(p_.titel.ListenPfad);
+        } catch (const platform::Fehler&) {
+        }
         highscore::HSTeile(p_.hs, p_.titel.Pfad, p_.titel.ListenPfad);
     }
     highscore::HSLaden(p_.hs, p_.titel.ListenPfad);

@@ -1,5 +1,7 @@
 // The desktop's answers to what system/ leaves to the engine folder: where the high-score list
-// is kept (Ablage.h, after the XDG rules) and fresh memory made present (Speicher.h, madvise).
+// is kept (Ablage.h, after the XDG rules; never inside an installed game) and fresh memory made
+// present (Speicher.h, madvise).
+#include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/system/Ablage.h"
 #include "platform/system/Speicher.h"
@@ -30,15 +33,41 @@ bool LegeAn(const std::string& verzeichnis) {
            ::access(verzeichnis.c_str(), W_OK) == 0;
 }
 
+// The home directory the user database gives, "" where it names none.
+std::string HeimAusNutzerdaten() {
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    std::vector<char> puffer(16384);
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) != 0 ||
+        !gefunden || !eintrag.pw_dir)
+        return "";
+    return eintrag.pw_dir;
+}
+
 }  // namespace
 
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
-    const bool beschreibbar = ListeBeschreibbar(programmVerzeichnis + "HISCORE.LST");
-    const std::string eigenes = WaehleListenVerzeichnis(
-        programmVerzeichnis, beschreibbar, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (eigenes.empty() || eigenes == programmVerzeichnis || !LegeAn(eigenes))
+    // A package or an install into a prefix: its directories are the administrator's, and a
+    // list there would outlive the package. The player's list is theirs, root's included.
+    const bool installiert =
+        Installiert(programmVerzeichnis, MAHJONG_PROGRAMMVERZEICHNIS, MAHJONG_DATENVERZEICHNIS);
+    const bool beschreibbar =
+        !installiert && ListeBeschreibbar(programmVerzeichnis + "HISCORE.LST");
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    if (installiert && home.empty())
+        home = HeimAusNutzerdaten();
+    if (installiert && home.empty())
+        home = "/nonexistent";
+    const std::string eigenes =
+        WaehleListenVerzeichnis(programmVerzeichnis, beschreibbar, std::getenv("XDG_DATA_HOME"),
+                                home.empty() ? nullptr : home.c_str());
+    if (eigenes == programmVerzeichnis)
         return programmVerzeichnis;
-    return eigenes;
+    if (!eigenes.empty() && LegeAn(eigenes))
+        return eigenes;
+    if (installiert)
+        return eigenes.empty() ? "/nonexistent/mahjong/" : eigenes;
+    return programmVerzeichnis;
 }
 
 void LegeSeitenAn(void* anfang, std::size_t laenge) {

@@ -7,11 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
@@ -33,6 +30,20 @@ std::string WaehleListenVerzeichnis(const std::string& programmVerzeichnis, bool
     if (home && home[0] == '/')
         return ohneSchraegstrich(home) + "/.local/share/mahjong/";
     return "";
+}
+
+bool Installiert(const std::string& programmVerzeichnis, const std::string& programmTeil,
+                 const std::string& datenTeil) {
+    const std::string ende = "/" + programmTeil + "/";
+    if (programmTeil.empty() || programmVerzeichnis.size() <= ende.size() ||
+        programmVerzeichnis.compare(programmVerzeichnis.size() - ende.size(), ende.size(), ende) !=
+            0) {
+        return false;
+    }
+    const std::string praefix =
+        programmVerzeichnis.substr(0, programmVerzeichnis.size() - ende.size() + 1);
+    struct stat info {};
+    return ::stat((praefix + datenTeil).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool DateiVorhanden(const std::string& pfad) {
@@ -67,7 +78,7 @@ bool ListeBeschreibbar(const std::string& datei) {
 }
 
 std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,
-                       const std::string& name, const std::string& muster, std::size_t behalten) {
+                       const std::string& name) {
     std::string frei = name;
     struct stat info {};
     for (int n = 2; ::lstat((verzeichnis + frei).c_str(), &info) == 0; ++n)
@@ -77,13 +88,6 @@ std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,
         throw Fehler(nummer == EACCES || nummer == EPERM ? "Zugriff verweigert"
                                                          : "E/A-Fehler " + std::to_string(nummer));
     }
-    // The file just kept always stays, even where its name sorts before one made in the same
-    // second. One that cannot be removed stays too; the list's save does not hang on it.
-    std::vector<std::string> alte = SucheEintraege(verzeichnis, muster);
-    alte.erase(std::remove(alte.begin(), alte.end(), frei), alte.end());
-    std::sort(alte.begin(), alte.end());
-    for (std::size_t i = 0; i + std::max<std::size_t>(behalten, 1) <= alte.size(); ++i)
-        std::remove((verzeichnis + alte[i]).c_str());
     return frei;
 }
 

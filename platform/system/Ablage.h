@@ -3,19 +3,28 @@
 // start-up.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace platform {
 
 // The directory (ending with "/") of HISCORE.LST for the program in programmVerzeichnis.
 // Defined by the engine folder the program links. The desktop's (platform/desktop/): that
-// directory when the player can keep the list there (ListeBeschreibbar), else
-// $XDG_DATA_HOME/mahjong/ (an absolute XDG_DATA_HOME only) or $HOME/.local/share/mahjong/, created
-// when missing; the program's directory when neither can be made. The browser's (platform/web/):
+// directory when the player can keep the list there (ListeBeschreibbar) and the program is not
+// installed (Installiert), else $XDG_DATA_HOME/mahjong/ (an absolute XDG_DATA_HOME only) or
+// $HOME/.local/share/mahjong/, created when missing. Where neither can be made: the program's
+// directory, but never an installed program's (there the data directory named, or one under
+// /nonexistent, whose reads and saves then fail with an error). The browser's (platform/web/):
 // always the program's, the page's data directory, which its backend keeps in the browser's
 // storage.
 std::string ListenVerzeichnis(const std::string& programmVerzeichnis);
+
+// Whether the program in programmVerzeichnis is an installed one, which never writes into its
+// own directories, whoever runs it: that directory ends with the install layout's program
+// directory (programmTeil, e.g. "lib/games/mahjong") and the same prefix holds the layout's
+// data directory (datenTeil, e.g. "share/games/mahjong"). A build tree or a copy of one holds
+// its data beside the program and is not installed.
+bool Installiert(const std::string& programmVerzeichnis, const std::string& programmTeil,
+                 const std::string& datenTeil);
 
 // The choice alone, from given facts: whether the program's directory is writable and the
 // values of XDG_DATA_HOME and HOME (null: unset). "" when no data directory can be named.
@@ -37,11 +46,10 @@ bool RegulaereDatei(const std::string& pfad);
 bool ListeBeschreibbar(const std::string& datei);
 
 // Moves a file that could not be read out of the way of the next write: renamed to
-// `verzeichnis + name` (or that name with "-2", "-3", ... where it is taken). Of the entries
-// matching `muster` (as SucheEintraege) that one stays with the `behalten` - 1 last of the
-// others by name, so names that carry their date and time sort oldest first. Returns the name
-// given; raises the rename's error, leaving the file where it was.
+// `verzeichnis + name` (or that name with "-2", "-3", ... where it is taken). Nothing so kept is
+// ever removed: it may hold the only copy of a player's entries. Returns the name given;
+// raises the rename's error, leaving the file where it was.
 std::string BewahreAuf(const std::string& datei, const std::string& verzeichnis,
-                       const std::string& name, const std::string& muster, std::size_t behalten);
+                       const std::string& name);
 
 }  // namespace platform

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/system/Fehler.h"
@@ -143,6 +145,76 @@ bool LiesVertrautenVerweis(const std::string& pfad, std::string& ziel) {
     return true;
 }
 
+// A save in place first puts a complete copy of the new text behind the old one, and ends with
+// this mark: the copy's length and sum, so that a copy cut off by a kill is told from a whole
+// one. The old text is ended with byte 26 and Anfangsmarke, so that every reader sees the old
+// text until the copy is whole, and the copy from then on, while the text at the file's start
+// is overwritten (see SchreibeAnOrt).
+constexpr char Anfangsmarke[] = "KOPIE\r\n";
+constexpr std::size_t AnfangsmarkeLaenge = sizeof Anfangsmarke - 1;
+constexpr std::size_t SchlussLaenge = 42;  // "\x1AKOPIE " + 16 hex + " " + 16 hex + "\r\n"
+
+std::uint64_t Pruefsumme(const std::string& text) {
+    std::uint64_t summe = 1469598103934665603ULL;  // FNV-1a
+    for (const char c : text) {
+        summe ^= static_cast<unsigned char>(c);
+        summe *= 1099511628211ULL;
+    }
+    return summe;
+}
+
+std::string Schlussmarke(const std::string& text) {
+    char marke[SchlussLaenge + 1];
+    std::snprintf(marke, sizeof marke,
+                  "\x1A"
+                  "KOPIE %016llx %016llx\r\n",
+                  static_cast<unsigned long long>(text.size()),
+                  static_cast<unsigned long long>(Pruefsumme(text)));
+    return std::string(marke, SchlussLaenge);
+}
+
+bool LiesAb(int fd, off_t ab, std::size_t laenge, std::string& aus) {
+    aus.assign(laenge, '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t n =
+            ::pread(fd, aus.data() + gelesen, laenge - gelesen, ab + static_cast<off_t>(gelesen));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            aus.resize(gelesen);
+            return false;
+        }
+        gelesen += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The whole copy at the end of a file of this size, if there is one.
+bool LiesKopie(int fd, off_t groesse, std::string& kopie) {
+    if (groesse < static_cast<off_t>(SchlussLaenge)) {
+        return false;
+    }
+    std::string schluss;
+    if (!LiesAb(fd, groesse - static_cast<off_t>(SchlussLaenge), SchlussLaenge, schluss) ||
+        schluss.compare(0, 7,
+                        "\x1A"
+                        "KOPIE ") != 0) {
+        return false;
+    }
+    unsigned long long laenge = 0, summe = 0;
+    char rest[3] = {};
+    if (std::sscanf(schluss.c_str() + 7, "%16llx %16llx%2c", &laenge, &summe, rest) != 3 ||
+        std::string(rest, 2) != "\r\n" || laenge > MaxTextGroesse ||
+        static_cast<off_t>(laenge + SchlussLaenge) > groesse) {
+        return false;
+    }
+    const off_t ab = groesse - static_cast<off_t>(SchlussLaenge + laenge);
+    return LiesAb(fd, ab, static_cast<std::size_t>(laenge), kopie) &&
+           Schlussmarke(kopie) == schluss && Pruefsumme(kopie) == summe;
+}
+
 }  // namespace
 
 std::string Verweisziel(const std::string& pfad) {
@@ -248,10 +320,33 @@ TextLeser::TextLeser(const std::string& pfad) {
                       "er als 1 MiB");
     };
     struct stat st;
-    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) > MaxTextGroesse) {
-        throw zuGross();
+    const bool groesseBekannt = ::fstat(fd, &st) == 0;
+    // A save in place that was cut off: its copy is the text, wherever the overwriting of the
+    // old text stopped.
+    if (groesseBekannt && LiesKopie(fd, st.st_size, inhalt_)) {
+        ::close(fd);
+        if (const std::size_t ende = inhalt_.find('\x1A'); ende != std::string::npos) {
+            inhalt_.resize(ende);
+        }
+        return;
     }
-    inhalt_.reserve(static_cast<std::size_t>(st.st_size));
+    inhalt_.clear();
+    if (groesseBekannt && static_cast<std::size_t>(st.st_size) > MaxTextGroesse) {
+        // Only an old text whose copy was still being written: ended by byte 26 and the mark.
+        std::string anfang;
+        LiesAb(fd, 0, MaxTextGroesse + 1 + AnfangsmarkeLaenge, anfang);
+        const std::size_t ende = anfang.find('\x1A');
+        if (ende == std::string::npos || ende > MaxTextGroesse ||
+            anfang.compare(ende + 1, AnfangsmarkeLaenge, Anfangsmarke) != 0) {
+            throw zuGross();
+        }
+        ::close(fd);
+        inhalt_ = anfang.substr(0, ende);
+        return;
+    }
+    if (groesseBekannt) {
+        inhalt_.reserve(static_cast<std::size_t>(st.st_size));
+    }
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -267,6 +362,10 @@ TextLeser::TextLeser(const std::string& pfad) {
             break;
         }
         inhalt_.append(puffer, static_cast<std::size_t>(n));
+        // What follows byte 26 is never read: a save in place may be adding its copy there.
+        if (std::find(puffer, puffer + n, '\x1A') != puffer + n) {
+            break;
+        }
         // The file may grow while it is read.
         if (inhalt_.size() > MaxTextGroesse) {
             throw zuGross();
@@ -417,31 +516,114 @@ bool ErsetzeAtomar(const std::string& ziel, const struct stat* alt, const std::s
     return true;
 }
 
-// The whole content from the start, then the old rest cut off and everything flushed.
+// A copy of an earlier save in place that was cut off is written where it belongs: the text
+// at the start, the file cut to its length. Returns the file's length after.
+off_t Vollende(int fd, off_t groesse) {
+    std::string kopie;
+    if (!LiesKopie(fd, groesse, kopie)) {
+        return groesse;
+    }
+    if (::pwrite(fd, kopie.data(), kopie.size(), 0) != static_cast<ssize_t>(kopie.size()) ||
+        ::fsync(fd) != 0 || ::ftruncate(fd, static_cast<off_t>(kopie.size())) != 0 ||
+        ::fsync(fd) != 0) {
+        throw DateiFehler(errno);
+    }
+    return static_cast<off_t>(kopie.size());
+}
+
+bool SchreibeAb(int fd, off_t ab, const std::string& text) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.data() + geschrieben, text.size() - geschrieben,
+                                   ab + static_cast<off_t>(geschrieben));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The space for the whole save, taken before anything is written: where the disk is full, the
+// file stays as it was. Returns the error number, 0 on success.
+int Reserviere(int fd, off_t alt, off_t gesamt) {
+    if (!Erlaubt(Schreibschritt::Reservieren)) {
+        return errno;
+    }
+    int fehler = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, gesamt) == 0 ? 0 : errno;
+    if (fehler == EOPNOTSUPP || fehler == ENOSYS) {
+        fehler = ::posix_fallocate(fd, 0, gesamt);
+    }
+    struct stat st;
+    if (fehler != 0 && ::fstat(fd, &st) == 0 && st.st_size != alt) {
+        ::ftruncate(fd, alt);
+    }
+    return fehler;
+}
+
+// A file that cannot be replaced gets its new text in place, and a crash or a full disk must
+// still leave one whole list: the space is reserved first; byte 26 and a mark end the old text
+// and a copy of the new one follows it, flushed; only then is the start overwritten and the
+// file cut to the new length. Killed before the copy is whole, the file reads as the old list;
+// after, as the new one (TextLeser reads the copy), and the next save in place finishes the
+// job (Vollende).
 void SchreibeAnOrt(const std::string& ziel, const std::string& inhalt) {
     if (!Erlaubt(Schreibschritt::Oeffnen)) {
         throw DateiFehler(errno);
     }
-    const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(ziel.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        // A list the player may write but not read: no earlier copy can be finished then.
+        fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    }
     if (fd < 0) {
         throw DateiFehler(errno);
     }
-    struct stat st;
-    bool gut = ::fstat(fd, &st) == 0;
-    if (gut && !S_ISREG(st.st_mode)) {
-        errno = EACCES;
-        gut = false;
-    }
-    gut = gut && Erlaubt(Schreibschritt::Schreiben) && SchreibeAlles(fd, inhalt) &&
-          ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0;
-    gut = gut && Erlaubt(Schreibschritt::Flush) && ::fsync(fd) == 0;
-    const int nummer = errno;
-    if (::close(fd) != 0 && gut) {
-        throw DateiFehler(errno);
-    }
-    if (!gut) {
+    auto scheitere = [&](int nummer) {
+        ::close(fd);
         throw DateiFehler(nummer);
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        scheitere(errno);
     }
+    if (!S_ISREG(st.st_mode)) {
+        scheitere(EACCES);
+    }
+    off_t alt = st.st_size;
+    try {
+        alt = Vollende(fd, alt);
+    } catch (const Fehler&) {
+        ::close(fd);
+        throw;
+    }
+    const std::string marke = std::string("\x1A") + Anfangsmarke;
+    const std::string kopie = inhalt + Schlussmarke(inhalt);
+    const off_t kopieAb =
+        std::max(alt + static_cast<off_t>(marke.size()), static_cast<off_t>(inhalt.size()) + 1);
+    if (const int fehler = Reserviere(fd, alt, kopieAb + static_cast<off_t>(kopie.size()))) {
+        scheitere(fehler);
+    }
+    const bool kopiert = Erlaubt(Schreibschritt::Schreiben) && SchreibeAb(fd, alt, marke) &&
+                         SchreibeAb(fd, kopieAb, kopie) && Erlaubt(Schreibschritt::Flush) &&
+                         ::fsync(fd) == 0;
+    if (!kopiert) {
+        const int nummer = errno;
+        if (::ftruncate(fd, alt) == 0) {
+            ::fsync(fd);
+        }
+        scheitere(nummer);
+    }
+    // The list is saved: the copy stands for it. Where the rest fails, the next reader takes
+    // the copy and the next save in place finishes it.
+    if (Erlaubt(Schreibschritt::Ueberschreiben) && SchreibeAb(fd, 0, inhalt + "\x1A") &&
+        ::fsync(fd) == 0 && ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0) {
+        ::fsync(fd);
+    }
+    ::close(fd);
 }
 
 }  // namespace

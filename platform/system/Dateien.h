@@ -39,12 +39,15 @@ int OeffneRegulaer(const std::string& datei);
 
 // Reads a text file line by line: a CR ends a line, an LF right after it belongs to the
 // line end, an LF alone also ends a line; byte 26 or the end of the file ends the text.
-// The file is read whole when opened and closed at once.
+// The file is read whole when opened and closed at once. A file that a save in place
+// (SchreibeTextDatei) left with a whole copy of the new text at its end reads as that copy,
+// whatever its start holds.
 class TextLeser {
 public:
     // Raises "Datei nicht gefunden" when the file is missing, "Zugriff verweigert" when it
     // is not a regular file or may not be read, a text naming the file when it is larger
-    // than MaxTextGroesse, other texts on I/O errors.
+    // than MaxTextGroesse (unless a save in place is adding its copy behind a text within
+    // that), other texts on I/O errors.
     explicit TextLeser(const std::string& pfad);
     bool Ende() const;        // no more lines
     std::string LiesZeile();  // the next line without its end; "" after the end
@@ -53,8 +56,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Steps of a file write at which a test may inject a failure.
-enum class Schreibschritt { Oeffnen, Schreiben, Flush, Umbenennen };
+// Steps of a file write at which a test may inject a failure. Reservieren and Ueberschreiben
+// belong to a save in place only: the space taken, the start overwritten after the copy.
+enum class Schreibschritt { Oeffnen, Schreiben, Flush, Umbenennen, Reservieren, Ueberschreiben };
 // Test hook: when set and returning true for a step, that step fails with "E/A-Fehler %d".
 void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 
@@ -64,9 +68,12 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 // replaces the file atomically: a temporary file beside it, flushed to disk, renamed over
 // it, the directory flushed after. Where a rename would change the file's owner or group,
 // break a hard link, or the directory takes no new file, the content is written into the
-// file in place, truncated to length and flushed. On failure the temporary file is
-// removed, the old file stays, and the error is raised. A file that the user may not write,
-// or a directory, is refused with "Zugriff verweigert". A pipe or a device in the file's
+// file in place, and as safely: the space for it is reserved first (a full disk leaves the
+// file as it was), a complete copy of the new content is flushed behind the old one before
+// the start is overwritten, and the file is cut to length at the end; a reader of a file so
+// left by a crash reads the copy, and the next save in place finishes it. On failure the
+// temporary file is removed, the old file stays, and the error is raised. A file that the user may
+// not write, or a directory, is refused with "Zugriff verweigert". A pipe or a device in the file's
 // place is no data: the entry becomes a regular file. Temporary files that an earlier,
 // killed write left beside the file are removed first, so concurrent writers of one file
 // must hold its Schreibsperre. The browser's backend notices a new high-score list only by

@@ -1,6 +1,6 @@
 // Tests of a HISCORE.LST that cannot be read: the error names the file it will be kept as, the
-// next save moves it there byte for byte before writing the table, and only the newest few
-// kept lists stay.
+// next save moves it there byte for byte before writing the table, and every list so kept
+// stays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,7 +119,9 @@ TEST_F(UnlesbareListe, FehlendeOderLesbareListeWirdNichtAufbewahrt) {
     EXPECT_TRUE(Aufbewahrte().empty());
 }
 
-TEST_F(UnlesbareListe, NurDieNeuestenDreiBleiben) {
+// Every kept list stays: one of them may hold the only copy of the player's entries. Lists
+// kept before, other files beside the list, and two lists broken within one second.
+TEST_F(UnlesbareListe, KeineAufbewahrteListeGehtVerloren) {
     const std::vector<std::string> alt = {
         "HISCORE.LST.unlesbar-20200101-000000", "HISCORE.LST.unlesbar-20210101-000000",
         "HISCORE.LST.unlesbar-20220101-000000", "HISCORE.LST.unlesbar-20230101-000000"};
@@ -131,20 +133,47 @@ TEST_F(UnlesbareListe, NurDieNeuestenDreiBleiben) {
     EXPECT_NE(Lade(l), "");
     highscore::HSSpeichern(l, pfad);
     const std::vector<std::string> bleiben = Aufbewahrte();
-    ASSERT_EQ(bleiben.size(), 3u);
-    EXPECT_EQ(bleiben[0], alt[2]);
-    EXPECT_EQ(bleiben[1], alt[3]);
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + bleiben[2]), "ANNA\r\nviel\r\n");
+    ASSERT_EQ(bleiben.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(bleiben.begin(), bleiben.begin() + 4), alt);
+    for (const std::string& n : alt)
+        EXPECT_EQ(testhilfe::LiesDatei(pfad + n), n);
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + bleiben[4]), "ANNA\r\nviel\r\n");
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST.bak"), "fremd");
     // Two lists broken within one second keep both.
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", "X\r\nY\r\n");
-    l.Aufbewahrung = bleiben[2];
+    l.Aufbewahrung = bleiben[4];
     highscore::HSSpeichern(l, pfad);
     const std::vector<std::string> danach = Aufbewahrte();
-    ASSERT_EQ(danach.size(), 3u);
-    EXPECT_EQ(danach[1], bleiben[2]);
-    EXPECT_EQ(danach[2], bleiben[2] + "-2");
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + danach[2]), "X\r\nY\r\n");
+    ASSERT_EQ(danach.size(), 6u);
+    EXPECT_EQ(danach[4], bleiben[4]);
+    EXPECT_EQ(danach[5], bleiben[4] + "-2");
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + danach[5]), "X\r\nY\r\n");
+}
+
+// The player's list is broken again and again after their entry: at every start it is kept
+// aside and a fresh one written. However often, the entry is still in the first list kept.
+TEST_F(UnlesbareListe, DerEintragDesSpielersUeberlebtJedesAufbewahren) {
+    HSListe l;
+    EXPECT_EQ(Lade(l), "Datei nicht gefunden");
+    l.SpielerName = "ICH";
+    l.HSPlatz = 1;
+    highscore::HSEintragen(l, pfad, 4711);
+    const std::string mitEintrag = testhilfe::LiesDatei(pfad + "HISCORE.LST");
+    for (int start = 1; start <= 6; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 1)
+            testhilfe::SchreibeDatei(pfad + "HISCORE.LST", "kaputt\r\nkeine Zahl\r\n");
+        else
+            testhilfe::SchreibeDatei(pfad + "HISCORE.LST",
+                                     mitEintrag + std::string(platform::MaxTextGroesse, 'x'));
+        HSListe neu;
+        neu.Aufbewahrung = "HISCORE.LST.unlesbar-2026010" + std::to_string(start) + "-000000";
+        EXPECT_NE(Lade(neu), "");
+        highscore::HSSpeichern(neu, pfad);
+        const std::vector<std::string> kept = Aufbewahrte();
+        ASSERT_EQ(kept.size(), static_cast<std::size_t>(start));
+        EXPECT_EQ(testhilfe::LiesDatei(pfad + kept[0]).rfind(mitEintrag, 0), 0u);
+    }
 }
 
 }  // namespace

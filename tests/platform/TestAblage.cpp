@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,46 @@ TEST_F(MitDatenverzeichnis, NichtAnlegbaresDatenverzeichnisFuehrtZumProgramm) {
     testhilfe::SchreibeDatei(daten_, "kein Verzeichnis");
     const std::string programm = testhilfe::NeuesVerzeichnis() + "fehlt/";
     EXPECT_EQ(platform::ListenVerzeichnis(programm), programm);
+}
+
+// An installed game keeps no list in its own directories, whoever runs it and whatever they
+// may write there: not even beside a list an administrator left there. A build tree or a copy
+// of one (its data beside the program, no share/games/mahjong) keeps its list as before.
+TEST_F(MitDatenverzeichnis, InstalliertesSpielSchreibtNieNebenSich) {
+    const std::string praefix = testhilfe::NeuesVerzeichnis();
+    const std::string programm = praefix + "lib/games/mahjong/";
+    fs::create_directories(programm);
+    testhilfe::SchreibeDatei(programm + "HISCORE.LST", "");
+    ASSERT_TRUE(platform::ListeBeschreibbar(programm + "HISCORE.LST"));
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), programm) << "no data directory: a copy";
+    fs::create_directories(praefix + "share/games/mahjong");
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), daten_ + "/mahjong/");
+    fs::remove(programm + "HISCORE.LST");
+    EXPECT_EQ(platform::ListenVerzeichnis(programm), daten_ + "/mahjong/");
+    EXPECT_EQ(std::distance(fs::directory_iterator(programm), fs::directory_iterator()), 0);
+}
+
+TEST(Ablage, InstalliertNachDerAnordnung) {
+    const std::string praefix = testhilfe::NeuesVerzeichnis();
+    fs::create_directories(praefix + "lib/games/mahjong");
+    fs::create_directories(praefix + "share/games/mahjong");
+    fs::create_directories(praefix + "build/bin");
+    struct Fall {
+        const char* was;
+        std::string programm;
+        bool installiert;
+    };
+    const Fall faelle[] = {
+        {"the layout", praefix + "lib/games/mahjong/", true},
+        {"a build tree", praefix + "build/bin/", false},
+        {"the layout's name without its data", praefix + "build/lib/games/mahjong/", false},
+        {"a directory only ending alike", praefix + "lib/games/xmahjong/", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(platform::Installiert(f.programm, "lib/games/mahjong", "share/games/mahjong"),
+                  f.installiert);
+    }
 }
 
 TEST(Ablage, ReinesLesenDesVerzeichnisses) {

@@ -137,6 +137,10 @@ std::string SchrittName(platform::Schreibschritt s) {
             return "Flush";
         case platform::Schreibschritt::Umbenennen:
             return "Umbenennen";
+        case platform::Schreibschritt::Reservieren:
+            return "Reservieren";
+        case platform::Schreibschritt::Ueberschreiben:
+            return "Ueberschreiben";
     }
     return "?";
 }

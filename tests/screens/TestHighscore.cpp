@@ -179,6 +179,29 @@ TEST_F(Bestenliste, TasteTUndOkSetzenNurDenNamen) {
     }
 }
 
+// The keyboard stops at the longest name the list keeps: a press past it still clicks and
+// appends nothing, the delete key still takes the last letter, and the name reaches the file
+// whole.
+TEST_F(Bestenliste, TastaturEndetBeimLaengstenNamenDerListe) {
+    Starte();
+    backend.TasteHoch('T');
+    Schreibe(std::string(highscore::LaengsterText, 'M'));
+    backend.LeereProtokolle();
+    Schreibe("XY");
+    EXPECT_EQ(Eingabe().Label1.text, std::string(highscore::LaengsterText, 'M'));
+    EXPECT_EQ(backend.Klaenge(), (Texte{"Klick", "Klick"}));
+    KlickeAuf(Taste(assets::hseingabe::Tasten[30]));  // delete
+    Schreibe("Z");
+    const std::string name = std::string(highscore::LaengsterText - 1, 'M') + "Z";
+    EXPECT_EQ(Eingabe().Label1.text, name);
+    Ok();
+    programm->hs.HSPlatz = 1;
+    highscore::HSEintragen(programm->hs, programm->titel.ListenPfad, 700);
+    EXPECT_EQ(testhilfe::LiesDatei(programm->titel.ListenPfad + "HISCORE.LST")
+                  .rfind(name + "\r\n700\r\n", 0),
+              0u);
+}
+
 TEST_F(Bestenliste, TabelleZeigtNurWasIhreBedingungenZulassen) {
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST",
                              "---\r\n0\r\n00.00.00\r\n"     // 1: placeholder

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "highscore/HSListe.h"
 #include "tests/Attrappen.h"
 #include "tests/screens/Sitzung.h"
 
@@ -132,8 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Arten, Sonderdatei, ::testing::ValuesIn(AlleFaelle()), 
     return n + "_" + attrappe::Name(i.param.art);
 });
 
-// The list's name is kept whole (the list's rules do not change) and drawn as far as the
-// picture reaches; what it adds to a showing is measured in bench/sonderdateien.cpp.
+// The list's name is drawn as far as the picture reaches, and the next save keeps it cut to
+// the longest name the game writes (highscore::LaengsterText), so that no list it writes grows
+// past what it reads; what such a name adds to a showing is measured in
+// bench/sonderdateien.cpp.
 TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
     std::string rest;
     for (int r = 2; r <= 10; ++r)
@@ -154,5 +157,6 @@ TEST_F(Sitzung, NameVonEinerMillionZeichenZeigtDieListeSofort) {
     Klicke(536 + 80, 400 + 60);
     Klicke(8 + 100, 400 + 30);
     EXPECT_TRUE(backend.Beendet());
-    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), lang);
+    EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"),
+              std::string(highscore::LaengsterText, 'W') + "\r\n900\r\n01.02.03\r\n" + rest);
 }
