@@ -13,7 +13,7 @@ set(MAHJONG_STARTERVERZEICHNIS "games" CACHE STRING
 set(MAHJONG_ID "mahjong")  # desktop entry, icon, metainfo and WM_CLASS share it
 # The program knows itself installed by this layout and then keeps no list in it
 # (platform::Installiert).
-target_compile_definitions(platform_desktop PRIVATE
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/desktop/System.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   MAHJONG_PROGRAMMVERZEICHNIS="${MAHJONG_PROGRAMMVERZEICHNIS}"
   MAHJONG_DATENVERZEICHNIS="${MAHJONG_DATENVERZEICHNIS}")
 
