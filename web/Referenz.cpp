@@ -1,11 +1,17 @@
 // The desktop's headless frames that the browser test compares the canvas with: the title and
 // the board of layout 1 as dealt at a fixed time of day, each with the cells its text labels
-// cover. Built by the desktop build; run by web/test/spielweg.mjs.
+// cover; and a frame scaled by the desktop's scaler, to compare the page's screenshot with.
+// Built by the desktop build; run by web/test/browser.mjs.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/bild/Skalierung.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"
 #include "platform/system/Uhr.h"
@@ -30,12 +36,45 @@ void Schreibe(platform::Headless& backend, screens::Programm& programm, const st
     }
 }
 
+// A 640x480 RGB frame from standard input, scaled to breite x hoehe as every presenter scales
+// it, to standard output as RGB.
+int Skaliere(int breite, int hoehe) {
+    platform::Bild bild(platform::BildschirmBreite, platform::BildschirmHoehe);
+    for (int y = 0; y < bild.Hoehe(); ++y) {
+        if (!std::cin.read(reinterpret_cast<char*>(bild.Zeile(y)),
+                           static_cast<std::streamsize>(bild.Zeilenlaenge()))) {
+            std::fprintf(stderr, "web_referenz: weniger als 640x480 Pixel\n");
+            return 1;
+        }
+    }
+    const platform::Rechteck ziel{0, 0, breite, hoehe};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(breite) * hoehe * 4);
+    platform::SkaliereScharf(bild, ziel, ziel, rgba.data(), breite * 4, {0, 8, 16});
+    std::vector<char> rgb;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgb.insert(rgb.end(), {static_cast<char>(rgba[i]), static_cast<char>(rgba[i + 1]),
+                               static_cast<char>(rgba[i + 2])});
+    }
+    std::cout.write(rgb.data(), static_cast<std::streamsize>(rgb.size()));
+    return std::cout ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--skaliere") {
+        const int breite = std::atoi(argv[2]), hoehe = std::atoi(argv[3]);
+        if (breite < 1 || hoehe < 1 || breite > 16 * 640 || hoehe > 16 * 480) {
+            std::fprintf(stderr, "web_referenz: Groesse %s x %s\n", argv[2], argv[3]);
+            return 2;
+        }
+        return Skaliere(breite, hoehe);
+    }
     if (argc != 4) {
         std::fprintf(stderr,
-                     "Aufruf: web_referenz DATENVERZEICHNIS/ TAGESZEIT_MS ZIELVERZEICHNIS/\n");
+                     "Aufruf: web_referenz DATENVERZEICHNIS/ TAGESZEIT_MS ZIELVERZEICHNIS/\n"
+                     "        web_referenz --skaliere BREITE HOEHE < RAHMEN.rgb > BILD.rgb\n");
         return 2;
     }
     const std::string daten = argv[1], ziel = argv[3];

@@ -22,15 +22,19 @@ Rechteck Rahmenziel(int flaecheBreite, int flaecheHoehe, int wunsch);
 
 // Draws the part ausschnitt (area pixels) of the frame shown in ziel into 32-bit pixels, the
 // top-left pixel of ausschnitt at pixel, rows zeilenlaenge bytes apart; what of ausschnitt lies
-// outside ziel is left alone. "Sharp bilinear": the frame enlarged by nearest
-// neighbour to the largest whole factor below the wanted size, then filtered linearly the rest
-// of the way, so tile edges and text stay crisp and every frame pixel is equally wide. At a
-// whole factor every frame pixel becomes an exact block.
+// outside ziel is left alone (the caller paints the margins). Area-weighted: each area pixel
+// is the mix of the frame pixels under it, each weighing the share of the area pixel it
+// covers. At a whole factor every frame pixel is an exact block; above factor 1 an area pixel
+// lies over at most two frame pixels across and two down, so each seam between two frame
+// columns (rows) gets at most one mixed area column (row) and every other area pixel is a
+// frame pixel unmixed; below factor 1 each area pixel is the average of the frame pixels it
+// covers. Edges fall on exact fractions, so nothing drifts across the width. A channel is
+// within one level of the exact mix. The weights of a size are worked out once and kept.
 void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& ausschnitt,
                     std::uint8_t* pixel, int zeilenlaenge, Pixelformat format);
 
-// The area pixels that a change of the frame's rectangle teil can alter in ziel: its place,
-// grown by the filter's reach (exactly its blocks at a whole factor), clipped to ziel.
+// The area pixels that a change of the frame's rectangle teil can alter in ziel: exactly those
+// that cover any part of it (its blocks at a whole factor), clipped to ziel.
 Rechteck Flaechenteil(const Rechteck& ziel, const Rechteck& teil);
 
 }  // namespace platform

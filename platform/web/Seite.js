@@ -3,18 +3,18 @@
 // after the title and on the help's first press, the error dialog, the end notice and the time
 // of day from the address. Handed to Emscripten as a JavaScript library by web/CMakeLists.txt.
 mergeInto(LibraryManager.library, {
-  // Gives the canvas the program's frame size, lets the page scale it, and listens to the
-  // page's input: presses on the page (the canvas's coordinates, which may lie outside it, as
-  // the desktop's margins do), releases anywhere, keys released. The error dialog keeps its own
-  // clicks.
+  // Lets the page fit the canvas (it tells the program the canvas's size in device pixels,
+  // and the program draws the frame scaled to it), and listens to the page's input: presses on
+  // the page (the canvas's coordinates, which may lie outside it, as the desktop's margins do),
+  // releases anywhere, keys released. The error dialog keeps its own clicks.
   JsStarte__sig: 'vii',
   JsStarte: function(breite, hoehe) {
     const leinwand = Module.canvas;
-    // The frame itself lives in a canvas of its own size; the page shows it enlarged.
-    const quelle = document.createElement('canvas');
-    quelle.width = breite;
-    quelle.height = hoehe;
-    Module.mahjongQuelle = quelle;
+    // The frame as last shown, unscaled, RGB: for the page's tests.
+    Module.mahjongBild = () => {
+      const p = Module._mahjong_rahmen();
+      return HEAPU8.slice(p, p + breite * hoehe * 3);
+    };
     if (Module.passeLeinwand) {
       Module.passeLeinwand();
     } else {
@@ -75,24 +75,26 @@ mergeInto(LibraryManager.library, {
       Module.mahjongWecker();
   },
 
-  // The frame, RGBA, breite x hoehe, of which the rectangle (x, y, b, h) changed: that part
-  // goes into the frame's canvas, and the page shows it enlarged.
+  // The canvas's pixels, RGBA, breite x hoehe (the frame scaled to the canvas), of which the
+  // rectangle (x, y, b, h) changed: only that part is put.
   JsZeige__sig: 'viiiiiii',
   JsZeige: function(rgba, breite, hoehe, x, y, b, h) {
+    const leinwand = Module.canvas;
+    if (leinwand.width !== breite || leinwand.height !== hoehe) {
+      leinwand.width = breite;
+      leinwand.height = hoehe;
+    }
     if (!Module.mahjongKontext)
-      Module.mahjongKontext = Module.mahjongQuelle.getContext('2d');
-    // A view of the program's frame in its memory, new when the memory has grown.
-    if (!Module.mahjongRahmen || Module.mahjongRahmen.data.buffer !== HEAPU8.buffer ||
-        Module.mahjongRahmen.data.byteOffset !== rgba) {
+      Module.mahjongKontext = leinwand.getContext('2d');
+    // A view of the canvas's pixels in the program's memory, new when the memory has grown or
+    // the canvas's size changed.
+    const r = Module.mahjongRahmen;
+    if (!r || r.data.buffer !== HEAPU8.buffer || r.data.byteOffset !== rgba || r.width !== breite ||
+        r.height !== hoehe) {
       const pixel = new Uint8ClampedArray(HEAPU8.buffer, rgba, breite * hoehe * 4);
       Module.mahjongRahmen = new ImageData(pixel, breite, hoehe);
     }
     Module.mahjongKontext.putImageData(Module.mahjongRahmen, 0, 0, x, y, b, h);
-    if (Module.zeichneLeinwand) {
-      Module.zeichneLeinwand();
-    } else {
-      Module.canvas.getContext('2d').drawImage(Module.mahjongQuelle, 0, 0);
-    }
     // For the page's measurements: when the first and the latest frame stood, and how many.
     Module.mahjongLetztesBild = performance.now();
     if (!Module.mahjongBilder) {

@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "platform/bild/Skalierung.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 #include "platform/system/Uhr.h"
@@ -101,7 +104,7 @@ public:
     explicit WebBackend(const std::string& verzeichnis)
         : verzeichnis_(verzeichnis),
           liste_(verzeichnis + "HISCORE.LST"),
-          rgba_(BildschirmBreite * BildschirmHoehe * 4, 255) {
+          flaeche_(static_cast<std::size_t>(BildschirmBreite) * BildschirmHoehe * 4, 255) {
         aktiv = this;
         // A fixed time of day from the page's address (?tageszeit=ms since midnight) seeds
         // every deal alike, so a test can compare a board with the desktop's.
@@ -165,18 +168,25 @@ public:
         for (int y = std::max(geschrieben.von, 0);
              y <= std::min(geschrieben.bis, BildschirmHoehe - 1); ++y) {
             const std::uint8_t* q = bild.Zeile(y);
-            std::uint8_t* z = rgba_.data() + static_cast<std::size_t>(y) * BildschirmBreite * 4;
-            for (int x = 0; x < BildschirmBreite; ++x, q += 3, z += 4) {
-                if (z[0] != q[0] || z[1] != q[1] || z[2] != q[2] || erstes_) {
-                    z[0] = q[0];
-                    z[1] = q[1];
-                    z[2] = q[2];
-                    links = std::min(links, x);
-                    rechts = std::max(rechts, x);
-                    oben = std::min(oben, y);
-                    unten = y;
+            const std::uint8_t* s = std::as_const(rahmen_).Zeile(y);
+            const std::size_t laenge = rahmen_.Zeilenlaenge();
+            if (!erstes_ && std::memcmp(q, s, laenge) == 0) {
+                continue;
+            }
+            int x0 = 0, x1 = BildschirmBreite - 1;
+            if (!erstes_) {
+                while (std::memcmp(q + x0 * 3, s + x0 * 3, 3) == 0) {
+                    ++x0;
+                }
+                while (std::memcmp(q + x1 * 3, s + x1 * 3, 3) == 0) {
+                    --x1;
                 }
             }
+            std::memcpy(rahmen_.Zeile(y), q, laenge);
+            links = std::min(links, x0);
+            rechts = std::max(rechts, x1);
+            oben = std::min(oben, y);
+            unten = y;
         }
         erstes_ = false;
         if (anschluss_.bildschirm) {
@@ -188,9 +198,25 @@ public:
         if (unten < 0) {
             return;
         }
-        JsZeige(rgba_.data(), BildschirmBreite, BildschirmHoehe, links, oben, rechts - links + 1,
-                unten - oben + 1);
+        Zeige(Flaechenteil(ziel_, {links, oben, rechts - links + 1, unten - oben + 1}));
     }
+
+    // The canvas's size in device pixels, as the page fitted it: the frame is scaled to it
+    // here, by the desktop's scaler, and shown whole again.
+    void SetzeFlaeche(int breite, int hoehe) {
+        breite = std::clamp(breite, 1, BildschirmBreite * 16);
+        hoehe = std::clamp(hoehe, 1, BildschirmHoehe * 16);
+        if (breite != ziel_.breite || hoehe != ziel_.hoehe) {
+            ziel_ = {0, 0, breite, hoehe};
+            flaeche_.assign(static_cast<std::size_t>(breite) * hoehe * 4, 255);
+            flaeche_.shrink_to_fit();
+        }
+        if (!erstes_) {
+            Zeige(ziel_);
+        }
+    }
+
+    const Bild& Rahmen() const { return rahmen_; }
 
     void Verbinde(WebAnschluss anschluss) { anschluss_ = std::move(anschluss); }
 
@@ -209,6 +235,26 @@ public:
     }
 
 private:
+    // The canvas's pixels of a (its own coordinates) scaled anew from the frame and put.
+    void Zeige(const Rechteck& a) {
+        if (a.Leer()) {
+            return;
+        }
+        const int zeilenlaenge = ziel_.breite * 4;
+        std::uint8_t* anfang = flaeche_.data() + static_cast<std::size_t>(a.y) * zeilenlaenge +
+                               static_cast<std::size_t>(a.x) * 4;
+        // The canvas's bytes are red, green, blue, alpha: the scaler leaves alpha 0, so it is
+        // set opaque again over the part.
+        SkaliereScharf(rahmen_, ziel_, a, anfang, zeilenlaenge, Pixelformat{0, 8, 16});
+        for (int y = 0; y < a.hoehe; ++y) {
+            std::uint8_t* p = anfang + static_cast<std::size_t>(y) * zeilenlaenge + 3;
+            for (int x = 0; x < a.breite; ++x, p += 4) {
+                *p = 255;
+            }
+        }
+        JsZeige(flaeche_.data(), ziel_.breite, ziel_.hoehe, a.x, a.y, a.breite, a.hoehe);
+    }
+
     // The list kept in the browser replaces the one shipped with the page. Without storage the
     // list and its directory are made read-only, so that the save fails with the platform's
     // own error and the game goes on. A stored record that is no file the page can read is
@@ -345,7 +391,9 @@ private:
     ino_t stand_ = 0;
     std::string bekannt_;  // the stored list as this page last read or stored it
     std::deque<Ereignis> schlange_;
-    std::vector<std::uint8_t> rgba_;
+    Bild rahmen_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame as last shown
+    Rechteck ziel_{0, 0, BildschirmBreite, BildschirmHoehe};   // the canvas, in device pixels
+    std::vector<std::uint8_t> flaeche_;                        // its pixels, RGBA
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
     bool datenDa_ = false;
@@ -374,6 +422,18 @@ void MeldeEnde(const std::string& fehler) {
 }
 
 }  // namespace platform
+
+// Called by the page when it has given the canvas a new size, in device pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_flaeche(int breite, int hoehe) {
+    if (platform::aktiv) {
+        platform::aktiv->SetzeFlaeche(breite, hoehe);
+    }
+}
+
+// The frame as last shown, 640x480, three bytes a pixel, for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* mahjong_rahmen() {
+    return platform::aktiv ? platform::aktiv->Rahmen().Zeile(0) : nullptr;
+}
 
 // Called by the page for each input event: 0 press, 1 release, 2 key released.
 extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_ereignis(int art, int x, int y, int taste, int code) {

@@ -1,12 +1,15 @@
-// The frame fitted to areas of any size and its sharp enlargement: where it stands, that whole
-// factors stay exact blocks, that fractions match a plain reference scaling, that a partial
-// redraw equals the whole one, and where an area point lands in the frame.
+// The frame fitted to areas of any size and its area-weighted sharp scaling: where it stands,
+// that whole factors stay exact blocks, that every size matches the area coverage worked out
+// here, that seams get one mixed column at most, that a partial redraw equals the whole one,
+// and where an area point lands in the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/bild/Skalierung.h"
@@ -85,7 +88,7 @@ TEST(Skalierung, RahmenzielJeFlaecheUndWunsch) {
 
 TEST(Skalierung, GanzeFaktorenSindGenaueBloecke) {
     const Bild bild = Zufallsbild(1);
-    for (int faktor : {1, 2, 3}) {
+    for (int faktor : {1, 2, 3, 4}) {
         SCOPED_TRACE(faktor);
         const Rechteck ziel{5, 3, BildschirmBreite * faktor, BildschirmHoehe * faktor};
         const Flaeche f = Ganz(bild, ziel, ziel.Rechts() + 4, ziel.Unten() + 2);
@@ -96,52 +99,133 @@ TEST(Skalierung, GanzeFaktorenSindGenaueBloecke) {
     }
 }
 
-// The reference: the frame enlarged by nearest neighbour to k times its size, sampled
-// bilinearly at each output pixel's centre, in floating point. The scaler mixes in 256ths, so
-// a channel may differ from it by up to two levels.
-double ReferenzKanal(const Bild& bild, const Rechteck& ziel, int x, int y, int kanal) {
-    const int kx = std::max(1, ziel.breite / BildschirmBreite);
-    const int ky = std::max(1, ziel.hoehe / BildschirmHoehe);
-    const auto achse = [](int d, int k, int bildLaenge, int zielLaenge, int& a, int& b) {
-        const double gross = static_cast<double>(k) * bildLaenge;
-        const double u = std::max(0.0, (d + 0.5) * gross / zielLaenge - 0.5);
-        const int p0 = std::min(static_cast<int>(u), static_cast<int>(gross) - 1);
-        a = p0 / k;
-        b = std::min(p0 + 1, static_cast<int>(gross) - 1) / k;
-        return u - std::floor(u);
-    };
-    int a0, a1, b0, b1;
-    const double wx = achse(x - ziel.x, kx, BildschirmBreite, ziel.breite, a0, a1);
-    const double wy = achse(y - ziel.y, ky, BildschirmHoehe, ziel.hoehe, b0, b1);
-    const auto p = [&](int px, int py) {
-        return static_cast<double>(bild.Zeile(py)[px * 3 + kanal]);
-    };
-    const double oben = p(a0, b0) * (1 - wx) + p(a1, b0) * wx;
-    const double unten = p(a0, b1) * (1 - wx) + p(a1, b1) * wx;
-    return oben * (1 - wy) + unten * wy;
+// The reference, in floating point from the definition: output pixel d of an axis covers
+// [d, d + 1) * bildLaenge / zielLaenge of the frame, and each frame pixel weighs the share of
+// it that the frame pixel covers. Returns for every output pixel the frame pixels and weights.
+std::vector<std::vector<std::pair<int, double>>> Deckungen(int bildLaenge, int zielLaenge) {
+    std::vector<std::vector<std::pair<int, double>>> r(static_cast<std::size_t>(zielLaenge));
+    const double breite = static_cast<double>(bildLaenge) / zielLaenge;
+    for (int d = 0; d < zielLaenge; ++d) {
+        const double von = d * breite, bis = (d + 1) * breite;
+        for (int i = 0; i < bildLaenge; ++i) {
+            const double anteil = std::min(bis, i + 1.0) - std::max(von, static_cast<double>(i));
+            if (anteil > 0)
+                r[static_cast<std::size_t>(d)].emplace_back(i, anteil / breite);
+        }
+    }
+    return r;
 }
 
-TEST(Skalierung, BruecheGleichenDerReferenz) {
+// The frame mixed to ziel's size by the reference, three channels a pixel, row after row.
+std::vector<double> Referenz(const Bild& bild, const Rechteck& ziel) {
+    const auto spalten = Deckungen(BildschirmBreite, ziel.breite);
+    const auto zeilen = Deckungen(BildschirmHoehe, ziel.hoehe);
+    const std::size_t b3 = static_cast<std::size_t>(ziel.breite) * 3;
+    std::vector<double> quer(b3 * BildschirmHoehe, 0.0);
+    for (int y = 0; y < BildschirmHoehe; ++y)
+        for (int x = 0; x < ziel.breite; ++x)
+            for (const auto& [i, w] : spalten[static_cast<std::size_t>(x)])
+                for (int k = 0; k < 3; ++k)
+                    quer[y * b3 + x * 3 + k] += w * bild.Zeile(y)[i * 3 + k];
+    std::vector<double> r(b3 * ziel.hoehe, 0.0);
+    for (int y = 0; y < ziel.hoehe; ++y)
+        for (const auto& [j, w] : zeilen[static_cast<std::size_t>(y)])
+            for (std::size_t n = 0; n < b3; ++n)
+                r[y * b3 + n] += w * quer[j * b3 + n];
+    return r;
+}
+
+TEST(Skalierung, GleichtDerFlaechenreferenz) {
     const Bild bild = Zufallsbild(2);
-    for (const Rechteck& ziel : {Rechteck{0, 0, 1024, 768}, Rechteck{0, 0, 1440, 1080},
-                                 Rechteck{0, 0, 800, 600}, Rechteck{0, 0, 480, 360}}) {
-        SCOPED_TRACE(ziel.breite);
+    struct Fall {
+        const char* name;
+        int breite, hoehe;
+    };
+    const Fall faelle[] = {
+        {"0.78", 500, 375},   {"1.6", 1024, 768}, {"1.71875", 1100, 825},
+        {"2.25", 1440, 1080}, {"3", 1920, 1440},  {"4.5", 2880, 2160},
+        {"1", 640, 480},      {"2", 1280, 960},   {"4", 2560, 1920},
+        {"0.5", 320, 240},    {"0.1", 64, 48},    {"ungleich 1.2 x 0.9", 768, 432},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Rechteck ziel{0, 0, fall.breite, fall.hoehe};
         const Flaeche f = Ganz(bild, ziel, ziel.breite, ziel.hoehe);
+        const std::vector<double> soll = Referenz(bild, ziel);
+        double groesste = 0;
         int abweichend = 0;
-        for (int y = 0; y < ziel.hoehe; y += 3) {
-            for (int x = 0; x < ziel.breite; x += 3) {
+        for (int y = 0; y < ziel.hoehe; ++y) {
+            for (int x = 0; x < ziel.breite; ++x) {
                 const Farbe c = f.An(x, y);
                 const std::uint8_t ist[3] = {c.r, c.g, c.b};
-                for (int k = 0; k < 3; ++k)
-                    abweichend += std::abs(ist[k] - ReferenzKanal(bild, ziel, x, y, k)) > 2.0;
+                for (int k = 0; k < 3; ++k) {
+                    const double ab = std::abs(
+                        ist[k] - soll[(static_cast<std::size_t>(y) * ziel.breite + x) * 3 + k]);
+                    groesste = std::max(groesste, ab);
+                    abweichend += ab > 1.0;
+                }
             }
         }
-        EXPECT_EQ(abweichend, 0);
+        EXPECT_EQ(abweichend, 0) << "largest difference " << groesste;
+    }
+}
+
+// Above factor 1, on a frame of one-pixel stripes: an output column (row) with no seam between
+// two frame columns (rows) inside it is the frame pixel under it, unmixed; only a column with a
+// seam inside may be mixed, so no seam gets more than one.
+TEST(Skalierung, HoechstensEineGemischteSpalteJeNaht) {
+    Bild senkrecht(BildschirmBreite, BildschirmHoehe, Schwarz);
+    Bild waagerecht(BildschirmBreite, BildschirmHoehe, Schwarz);
+    for (int y = 0; y < BildschirmHoehe; ++y)
+        for (int x = 0; x < BildschirmBreite; ++x) {
+            if (x % 2 == 0)
+                senkrecht.SetzePixel(x, y, Weiss);
+            if (y % 2 == 0)
+                waagerecht.SetzePixel(x, y, Weiss);
+        }
+    const auto streifen = [](int i) { return i % 2 == 0 ? Weiss : Schwarz; };
+    // Along an axis of zielLaenge output pixels: the colours read at output pixel d by lies
+    // against the stripes.
+    const auto pruefe = [&](int zielLaenge, int bildLaenge, const auto& lies) {
+        int gemischt = 0, naehte = 0;
+        for (int i = 1; i < bildLaenge; ++i)
+            naehte += static_cast<long long>(i) * zielLaenge % bildLaenge != 0;
+        for (int d = 0; d < zielLaenge; ++d) {
+            // Output pixel d covers [d * bild, (d + 1) * bild) in units of 1 / zielLaenge frame
+            // pixels; the frame pixel under its left edge and the one under its right edge.
+            const long long von = static_cast<long long>(d) * bildLaenge;
+            const int links = static_cast<int>(von / zielLaenge);
+            const int rechts = static_cast<int>((von + bildLaenge - 1) / zielLaenge);
+            const Farbe c = lies(d);
+            if (links == rechts) {
+                ASSERT_EQ(c, streifen(links))
+                    << "output pixel " << d << " inside frame pixel " << links << " is mixed";
+            } else {
+                ASSERT_EQ(rechts, links + 1);
+                gemischt += c != Weiss && c != Schwarz;
+            }
+        }
+        EXPECT_LE(gemischt, naehte);
+    };
+    for (const Rechteck& ziel :
+         {Rechteck{0, 0, 1024, 768}, Rechteck{0, 0, 1100, 825}, Rechteck{0, 0, 1440, 1080},
+          Rechteck{0, 0, 2880, 2160}, Rechteck{0, 0, 1280, 960}, Rechteck{0, 0, 1366, 1025}}) {
+        SCOPED_TRACE(ziel.breite);
+        const Flaeche s = Ganz(senkrecht, ziel, ziel.breite, ziel.hoehe);
+        const Flaeche w = Ganz(waagerecht, ziel, ziel.breite, ziel.hoehe);
+        for (const int quer : {0, ziel.hoehe / 3, ziel.hoehe - 1}) {
+            SCOPED_TRACE(quer);
+            pruefe(ziel.breite, BildschirmBreite, [&](int d) { return s.An(d, quer); });
+        }
+        for (const int quer : {0, ziel.breite / 3, ziel.breite - 1}) {
+            SCOPED_TRACE(quer);
+            pruefe(ziel.hoehe, BildschirmHoehe, [&](int d) { return w.An(quer, d); });
+        }
     }
 }
 
 // Sharpness: at 2.25 every frame pixel keeps a run of one to three output columns of its own
-// exact colour, never blurred over a whole block, never lost.
+// exact colour, never blurred over its whole width, never lost.
 TEST(Skalierung, JederBildpunktBleibtSichtbarUndScharf) {
     Bild bild(BildschirmBreite, BildschirmHoehe, Schwarz);
     for (int x = 0; x < BildschirmBreite; x += 2)
@@ -171,8 +255,9 @@ TEST(Skalierung, JederBildpunktBleibtSichtbarUndScharf) {
 TEST(Skalierung, TeilweiseGleichtGanz) {
     const Bild alt = Zufallsbild(3);
     std::mt19937 zufall(4);
-    for (const Rechteck& ziel : {Rechteck{3, 0, 1024, 768}, Rechteck{0, 2, 1440, 1080},
-                                 Rechteck{0, 0, 1920, 1440}, Rechteck{1, 1, 500, 375}}) {
+    for (const Rechteck& ziel :
+         {Rechteck{3, 0, 1024, 768}, Rechteck{0, 2, 1440, 1080}, Rechteck{0, 0, 1920, 1440},
+          Rechteck{1, 1, 500, 375}, Rechteck{2, 0, 2880, 2160}, Rechteck{0, 1, 64, 48}}) {
         SCOPED_TRACE(ziel.breite);
         const int b = ziel.Rechts() + 3, h = ziel.Unten() + 3;
         Flaeche teilweise = Ganz(alt, ziel, b, h);

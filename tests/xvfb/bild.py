@@ -328,25 +328,23 @@ def verkleinere(args):
 
 
 # --- fit screens: the frame at any size ------------------------------------------------------
-# A frame shown at a fractional factor is enlarged by nearest neighbour to the whole factor k
-# below that size and filtered linearly the rest of the way. Worked out here on its own, in
-# exact fractions, from that description.
+# A frame shown at a fractional factor is scaled by area: each output pixel is the mix of the
+# frame pixels under it, each weighing the share of the output pixel it covers. Worked out here
+# on its own, in exact fractions, from that description.
 
 def proben(laenge, ziel):
-    """For each of ziel output pixels along an axis of laenge frame pixels: (a, b, w), the two
-    frame pixels it mixes and the weight of b; (a, a, 0) where it is exactly frame pixel a."""
-    k = max(1, ziel // laenge)
-    gross = k * laenge
+    """For each of ziel output pixels along an axis of laenge frame pixels (ziel >= laenge):
+    (a, b, w), the two frame pixels it covers and the share of b; (a, a, 0) where it lies
+    inside frame pixel a."""
+    if ziel < laenge:
+        raise SystemExit(f"{ziel} output pixels for {laenge} frame pixels: below factor 1")
     r = []
     for d in range(ziel):
-        # Output pixel d's centre in the enlarged frame, u = (d + 1/2) * gross / ziel - 1/2,
-        # as zaehler / nenner, held at 0 on the left.
-        zaehler, nenner = max(0, (2 * d + 1) * gross - ziel), 2 * ziel
-        p0 = min(zaehler // nenner, gross - 1)
-        p1 = min(p0 + 1, gross - 1)
-        a, b = p0 // k, p1 // k
-        rest = zaehler - p0 * nenner
-        r.append((a, a, 0.0) if a == b or rest == 0 else (a, b, rest / nenner))
+        # Output pixel d covers [d, d + 1) * laenge / ziel of the frame: in units of 1 / ziel
+        # of a frame pixel, [von, von + laenge).
+        von = d * laenge
+        a, b = von // ziel, (von + laenge - 1) // ziel
+        r.append((a, a, 0.0) if a == b else (a, b, (von + laenge - b * ziel) / laenge))
     return r
 
 
@@ -390,14 +388,14 @@ def nimm(indizes):
 
 def passend(args):
     """passend <screenshot> <zx> <zy> <zb> <zh> <reference 640x480 .bmp/.ppm>: the frame's place
-    shows the reference scaled sharp bilinear to zb x zh: exactly where the output pixel lies
-    inside a frame pixel's block on both axes, within 3 levels a channel at the block seams.
-    Prints the counts; fails on any miss."""
+    shows the reference scaled by area to zb x zh: exactly where the output pixel lies inside
+    one frame pixel on both axes, within 1 level a channel where it covers a seam. Prints the
+    counts; fails on any miss."""
     bild, zx, zy, zb, zh = platz_aus(args)
     vorlage = lies(args[5])
     if (vorlage.breite, vorlage.hoehe) != (640, 480):
         raise SystemExit(f"{args[5]}: not 640x480")
-    toleranz = 3
+    toleranz = 1
     spalten, zeilen = proben(640, zb), proben(480, zh)
     genau_x = kanaele(spalten)
     genau_nimm = nimm(genau_x)
@@ -436,8 +434,8 @@ def passend(args):
 def zurueck(args):
     """zurueck <screenshot> <zx> <zy> <zb> <zh> <out.ppm>: the 640x480 frame read back from its
     fit place, each frame pixel from the output pixels inside its block on both axes, which
-    must all agree; fails if a frame pixel has none (below factor 2 every output pixel mixes
-    two frame pixels)."""
+    must all agree; fails if a frame pixel has none (below factor 2 some frame pixels lie under
+    no output pixel whole)."""
     bild, zx, zy, zb, zh = platz_aus(args)
     spalten, zeilen = proben(640, zb), proben(480, zh)
     for achse, laenge, pr in (("column", 640, spalten), ("row", 480, zeilen)):
@@ -445,7 +443,7 @@ def zurueck(args):
         fehlt = [c for c in range(laenge) if c not in da]
         if fehlt:
             raise SystemExit(f"frame {achse} {fehlt[0]} (and {len(fehlt) - 1} more) has no "
-                             f"output {achse} inside its block: {zb}x{zh} is below factor 2")
+                             f"output {achse} inside it: {zb}x{zh} is below factor 2")
     # Every exact output column, and the frame column it shows; the first of each gives the
     # frame, all of them must agree with it.
     genau_x = kanaele(spalten)

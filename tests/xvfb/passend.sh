@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Real window, fitted by default: on a 1366x768 display the title fills the height, 1024x768 at
 # (171,0), on a 1920x1080 display 1440x1080 at (240,0); each equals the title picture scaled
-# sharp bilinear, black around it. Asked for whole factors, 1920x1080 shows exact 2x blocks.
+# by area, black around it. Asked for whole factors, 1920x1080 shows exact 2x blocks.
 BILDSCHIRM=1366x768
 SKALIERUNG=passend
 source "$(dirname "$0")/lib.bash"

@@ -7,7 +7,7 @@ import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writ
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { leinwandRgb, starteBrowser, starteServer, warteAufBilder } from './seite.mjs';
+import { lesePng, leinwandRgb, starteBrowser, starteServer, warteAufBilder } from './seite.mjs';
 
 const [webArg = 'build-web', hostArg = 'build', ...nurFaelle] = process.argv.slice(2);
 const WEB = resolve(webArg);
@@ -138,6 +138,56 @@ function pruefeGefuellt(lage, wo) {
   pruefe(Math.abs(lage.breite * 480 - lage.hoehe * 640) <= 640, `${wo}: aspect not kept: ${lage.breite}x${lage.hoehe}`);
   pruefe(Math.abs(lage.x * 2 + lage.breite - lage.innenB) <= 2 && Math.abs(lage.y * 2 + lage.hoehe - lage.innenH) <= 2,
          `${wo}: not centred: ${JSON.stringify(lage)}`);
+}
+
+// What the player sees equals the desktop's scaler: a screenshot of the page at its device
+// pixels against the program's frame scaled by web_referenz --skaliere to the canvas's size,
+// within 2 levels a channel; the canvas where the desktop would put the frame on a screen of
+// the page's device pixels, black around it. Returns the number of pixels compared.
+async function pruefeScharf(seite, wo) {
+  const lage = await seite.evaluate(() => {
+    const l = document.getElementById('leinwand'), r = l.getBoundingClientRect();
+    const dpr = devicePixelRatio;
+    return { dpr, x: Math.round(r.left * dpr), y: Math.round(r.top * dpr), b: l.width, h: l.height,
+             fb: Math.round(innerWidth * dpr), fh: Math.round(innerHeight * dpr) };
+  });
+  const platz = bild('platz', lage.fb, lage.fh).trim();
+  pruefe(platz === `${lage.x} ${lage.y} ${lage.b} ${lage.h}`,
+         `${wo}: the canvas is ${lage.b}x${lage.h} at ${lage.x},${lage.y}, not at ${platz}`);
+  const schirm = lesePng(await seite.screenshot());
+  pruefe(schirm.breite === lage.fb && schirm.hoehe === lage.fh,
+         `${wo}: the screenshot is ${schirm.breite}x${schirm.hoehe}, not ${lage.fb}x${lage.fh}`);
+  const soll = execFileSync(join(HOST, 'tools/web_referenz'), ['--skaliere', lage.b, lage.h].map(String),
+                            { input: await leinwandRgb(seite), maxBuffer: 1 << 28 });
+  let falsch = 0, groesste = 0, beispiel = '';
+  for (let y = 0; y < lage.fh; ++y) {
+    for (let x = 0; x < lage.fb; ++x) {
+      const i = 3 * (y * lage.fb + x);
+      const drin = x >= lage.x && x < lage.x + lage.b && y >= lage.y && y < lage.y + lage.h;
+      const j = 3 * ((y - lage.y) * lage.b + (x - lage.x));
+      for (let k = 0; k < 3; ++k) {
+        const d = Math.abs(schirm.rgb[i + k] - (drin ? soll[j + k] : 0));
+        groesste = Math.max(groesste, d);
+        if (d > 2) {
+          if (!falsch) beispiel = `${x},${y}: ${[...schirm.rgb.subarray(i, i + 3)]}`;
+          ++falsch;
+          break;
+        }
+      }
+    }
+  }
+  pruefe(falsch === 0, `${wo}: ${falsch} screen pixels differ from the scaled frame by more than 2 levels ` +
+                       `(largest ${groesste}; first at ${beispiel})`);
+  return lage.b * lage.h;
+}
+
+// The page's size set, and the canvas fitted to it and drawn anew.
+async function setzeGroesse(seite, breite, hoehe) {
+  if (await seite.evaluate(([b, h]) => innerWidth === b && innerHeight === h, [breite, hoehe])) return;
+  const n = await bilder(seite);
+  await seite.setViewportSize({ width: breite, height: hoehe });
+  await seite.waitForFunction(([b, h]) => innerWidth === b && innerHeight === h, [breite, hoehe]);
+  await warteRuhig(seite, n);
 }
 
 // A free tile on layout 1 marked by a press (or a tap) at its centre: the red frame around it.
@@ -934,6 +984,40 @@ const faelle = {
     await markiereFrei(seite, false);
     await seite.close();
   },
+
+  // The title and a dealt board on a laptop's and a maximised desktop's page: the screen is
+  // the frame as the desktop's scaler draws it.
+  async scharf(kontext) {
+    const seite = await oeffne(kontext);
+    for (const [breite, hoehe] of [[1366, 657], [1920, 947]]) {
+      await setzeGroesse(seite, breite, hoehe);
+      await pruefeScharf(seite, `${breite}x${hoehe} title`);
+    }
+    await schritt(seite, 'auswahl', 500, 430);
+    await schritt(seite, 'brett', 112, 112);
+    for (const [breite, hoehe] of [[1920, 947], [1366, 657]]) {
+      await setzeGroesse(seite, breite, hoehe);
+      await pruefeScharf(seite, `${breite}x${hoehe} board`);
+    }
+    await seite.close();
+  },
+
+  // The same on a phone held sideways at three device pixels per CSS pixel: the canvas has the
+  // phone's own pixels, 1560x1170, as sharp as a desktop's screen of that size.
+  scharf_handy: Object.assign(async (kontext) => {
+    const seite = await oeffne(kontext);
+    await pruefeScharf(seite, '844x390@3 title');
+    const n = await bilder(seite);
+    const box = await seite.locator('#leinwand').boundingBox();
+    await seite.touchscreen.tap(box.x + 500.5 * box.width / 640, box.y + 430.5 * box.height / 480);
+    await warteRuhig(seite, n);
+    const m = await bilder(seite);
+    await seite.touchscreen.tap(box.x + 112.5 * box.width / 640, box.y + 112.5 * box.height / 480);
+    await warteRuhig(seite, m);
+    const pixel = await pruefeScharf(seite, '844x390@3 board');
+    pruefe(pixel === 1560 * 1170, `the phone's canvas has ${pixel} pixels, not 1560x1170`);
+    await seite.close();
+  }, { geraet: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }),
 
   // A phone held sideways (844x390, three device pixels each, touch): the canvas fills the
   // height, a tap marks a tile; held upright it asks to be turned, the game behind it going on.

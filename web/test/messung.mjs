@@ -162,9 +162,9 @@ try {
     await klicke(...punkt('AUSWAHL_LEVEL1'));
     // A matching pair of layout 1's fixed deal, found the way the browser tests find it.
     const rgb = await seite.evaluate(() => {
-      const d = Module.mahjongQuelle.getContext('2d').getImageData(0, 0, 640, 480).data;
+      const d = Module.mahjongBild();
       let s = '';
-      for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+      for (let i = 0; i < d.length; ++i) s += String.fromCharCode(d[i]);
       return btoa(s);
     });
     const ppm = join(WEB, 'messung_brett.ppm');

@@ -6,6 +6,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const freierPort = () => new Promise((fertig, fehler) => {
@@ -55,17 +56,63 @@ export async function warteAufBilder(seite, n = 1) {
                               { timeout: 20000 });
 }
 
-// The program's 640x480 frame as RGB bytes (the canvas on the page shows it enlarged).
+// The program's 640x480 frame as RGB bytes, as it last showed it (the canvas on the page holds
+// it scaled to the canvas's device pixels).
 export async function leinwandRgb(seite) {
   const b64 = await seite.evaluate(() => {
-    const d = Module.mahjongQuelle.getContext('2d').getImageData(0, 0, 640, 480).data;
-    const rgb = new Uint8Array(640 * 480 * 3);
-    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
-      rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
-    }
+    const rgb = Module.mahjongBild();
     let s = '';
     for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
     return btoa(s);
   });
   return Buffer.from(b64, 'base64');
+}
+
+// A PNG as Chromium writes its screenshots (8 bits a channel, RGB or RGBA, not interlaced):
+// { breite, hoehe, rgb } with three bytes a pixel.
+export function lesePng(png) {
+  let pos = 8, breite = 0, hoehe = 0, kanaele = 0;
+  const idat = [];
+  while (pos < png.length) {
+    const laenge = png.readUInt32BE(pos), art = png.toString('latin1', pos + 4, pos + 8);
+    const daten = png.subarray(pos + 8, pos + 8 + laenge);
+    if (art === 'IHDR') {
+      breite = daten.readUInt32BE(0);
+      hoehe = daten.readUInt32BE(4);
+      if (daten[8] !== 8 || daten[12] !== 0 || (daten[9] !== 2 && daten[9] !== 6))
+        throw new Error('PNG: only 8-bit RGB/RGBA, not interlaced');
+      kanaele = daten[9] === 6 ? 4 : 3;
+    } else if (art === 'IDAT') {
+      idat.push(daten);
+    }
+    pos += 12 + laenge;
+  }
+  const roh = inflateSync(Buffer.concat(idat));
+  const zeile = breite * kanaele;
+  const pixel = Buffer.alloc(zeile * hoehe);
+  for (let y = 0; y < hoehe; ++y) {
+    const filter = roh[y * (zeile + 1)];
+    const q = roh.subarray(y * (zeile + 1) + 1, (y + 1) * (zeile + 1));
+    const z = pixel.subarray(y * zeile, (y + 1) * zeile);
+    const oben = y > 0 ? pixel.subarray((y - 1) * zeile, y * zeile) : Buffer.alloc(zeile);
+    for (let i = 0; i < zeile; ++i) {
+      const a = i >= kanaele ? z[i - kanaele] : 0, b = oben[i], c = i >= kanaele ? oben[i - kanaele] : 0;
+      let v = q[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      z[i] = v & 255;
+    }
+  }
+  const rgb = Buffer.alloc(breite * hoehe * 3);
+  for (let i = 0, j = 0; i < pixel.length; i += kanaele, j += 3) {
+    rgb[j] = pixel[i];
+    rgb[j + 1] = pixel[i + 1];
+    rgb[j + 2] = pixel[i + 2];
+  }
+  return { breite, hoehe, rgb };
 }
