@@ -215,8 +215,10 @@ void SpeichereFensterEinstellung(const std::string& datei, const FensterEinstell
     } else if (const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC); fd < 0) {
         fehler = errno;
     } else {
-        if (!SchreibeAlles(fd, FensterEinstellungText(einstellung)) || ::fsync(fd) != 0)
-            fehler = errno ? errno : EIO;
+        // Not flushed to disk: that takes a busy disk a good part of a second at every end of
+        // the game, and a file that a power cut leaves empty only brings the defaults back.
+        if (!SchreibeAlles(fd, FensterEinstellungText(einstellung)))
+            fehler = errno;
         if (::close(fd) != 0 && !fehler)
             fehler = errno;
         if (!fehler && ::rename(vorlage.c_str(), datei.c_str()) != 0)

@@ -40,8 +40,8 @@ std::string EinstellungsDatei(const char* xdgConfigHome, const char* home);
 // start) or cannot be read or is broken (stderr says why).
 FensterEinstellung LadeFensterEinstellung(const std::string& datei);
 
-// Writes the file atomically (a temporary file beside it, flushed, renamed over it), making its
-// folder where needed; where that fails, stderr says why and the old file stays.
+// Writes the file atomically (a temporary file beside it, renamed over it), making its folder
+// where needed; where that fails, stderr says why and the old file stays.
 void SpeichereFensterEinstellung(const std::string& datei, const FensterEinstellung& einstellung);
 
 }  // namespace platform

@@ -75,10 +75,12 @@ SdlFenster::SdlFenster(const std::string& titel, const Anzeige& anzeige)
     const int faktor = WaehleFaktor(breite, hoehe, std::max(0, anzeige.skalierung));
     wunsch_.wunsch = anzeige.skalierung > 0 ? faktor : anzeige.skalierung;
     if (fensterModus_) {
-        fenster_ = SDL_CreateWindow(
-            titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BildschirmBreite,
-            BildschirmHoehe,
-            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (maximiert_ ? SDL_WINDOW_MAXIMIZED : 0));
+        // Maximised only once shown: a window manager that maps a window maximised knows no
+        // size to give it back when it is un-maximised.
+        fenster_ = SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    BildschirmBreite, BildschirmHoehe,
+                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        maximierenAusstehend_ = maximiert_;
     } else {
         fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -124,6 +126,11 @@ bool SdlFenster::NachBild() {
         zeigenAusstehend_ = false;
         SDL_ShowWindow(fenster_);  // mapped already: SDL only takes note
     }
+    if (maximierenAusstehend_) {
+        maximierenAusstehend_ = false;
+        SDL_MaximizeWindow(fenster_);
+        return true;
+    }
     if (!vollbildAusstehend_)
         return false;
     vollbildAusstehend_ = false;
@@ -157,12 +164,14 @@ void SdlFenster::Beobachte(const SDL_WindowEvent& ereignis) {
                 if (normal_ != jetzt) {
                     vorher_ = normal_;
                     normal_ = jetzt;
+                    genommenMs_ = SDL_GetTicks64();
                 }
             }
             return;
         case SDL_WINDOWEVENT_MAXIMIZED:
-            // The maximised size, taken before the state said so, is not the window's own.
-            if (normal_ && *normal_ == Lage())
+            // A window manager may send the maximised size before the state: a size taken just
+            // now is the maximised one, not the window's own.
+            if (SDL_GetTicks64() - genommenMs_ < MaximierungsFolgeMs)
                 normal_ = vorher_;
             return;
         default:
@@ -171,7 +180,7 @@ void SdlFenster::Beobachte(const SDL_WindowEvent& ereignis) {
 }
 
 void SdlFenster::Merke(bool lageNehmen) {
-    if (lageNehmen && fensterModus_) {
+    if (lageNehmen && fensterModus_ && !maximierenAusstehend_) {
         maximiert_ = (SDL_GetWindowFlags(fenster_) & SDL_WINDOW_MAXIMIZED) != 0;
         if (Frei())
             normal_ = Lage();
@@ -185,6 +194,7 @@ void SdlFenster::Merke(bool lageNehmen) {
 
 void SdlFenster::WechsleModus() {
     vollbildAusstehend_ = false;
+    maximierenAusstehend_ = false;
     if (fensterModus_) {
         Merke(true);  // what the window returns to
         fensterModus_ = false;

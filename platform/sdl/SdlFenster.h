@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     void Zeige(bool schonAbgebildet);
 
     // After each present; only the first does anything: SDL learns that the window is shown,
-    // and full screen is asked for. True when the window's state changed, so that the whole
-    // window must be presented again.
+    // and full screen or the maximised window is asked for. True when the window's state changed,
+    // so that the whole window must be presented again.
     bool NachBild();
 
     // Every window event: a window that is neither full screen nor maximised notes its place
@@ -77,12 +78,16 @@ private:
     std::string datei_;
     Schreibtisch tisch_;
     // The client area while a window, neither maximised nor full screen, and the one before
-    // it (a maximisation may report its new size before its new state).
+    // it, and when it was taken: a maximisation may report its new size before its new state,
+    // and does so within this time.
+    static constexpr std::uint64_t MaximierungsFolgeMs = 300;
     std::optional<Rechteck> normal_, vorher_;
+    std::uint64_t genommenMs_ = 0;
     bool maximiert_ = false;  // the window was maximised before it went full screen
     bool fensterModus_;
-    bool vollbildAusstehend_ = false;  // borderless until the first frame stands
-    bool zeigenAusstehend_ = false;    // mapped behind SDL's back; SDL learns at the first frame
+    bool vollbildAusstehend_ = false;    // borderless until the first frame stands
+    bool maximierenAusstehend_ = false;  // maximised once the first frame stands
+    bool zeigenAusstehend_ = false;      // mapped behind SDL's back; SDL learns at the first frame
 };
 
 }  // namespace platform

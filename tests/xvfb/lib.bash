@@ -100,6 +100,35 @@ arbeitsflaeche() {  # the work area openbox reports: "x y width height"
     xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'
 }
 
+spielfenster() {  # the game's own window: the first one named Mahjong
+    xdotool search --name '^Mahjong$' 2>/dev/null | head -n 1
+}
+
+fensterlage() {  # fensterlage <window>: its client area on the display, "x y width height"
+    local info
+    info=$(xwininfo -id "$1")
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+         /Width:/ {b = $2} /Height:/ {h = $2} END {print x, y, b, h}' <<<"$info"
+}
+
+rahmen() {  # rahmen <window>: the frame openbox draws around it, "left right top bottom"
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,
+}
+
+fensterzustand() {  # fensterzustand <window>: its _NET_WM_STATE, the atoms after the "="
+    xprop -id "$1" _NET_WM_STATE | sed 's/.*= *//; s/.*not found.*//'
+}
+
+warte_bis() {  # warte_bis <what> <command...>: polls for 5 s until the command succeeds
+    local was=$1 _
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fehler "$was"
+}
+
 fehler() {
     echo "FEHLER: $*" >&2
     exit 1
