@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Real window under openbox on a 1920x1080 display, fitted: a window remembered at 1280x960 opens
 # so, the frame at factor 2; with a tile marked, the window is made 1000x800 (the frame fills the
-# width, black above and below), then 1500x1000 (it fills the height), then maximized; each time the frame refits to the new
-# client area, black around it, and still shows the mark on its tile; presses keep landing.
+# width, black above and below), then 1500x1000 (it fills the height), then maximized; each time
+# the frame refits to the new client area, black around it, and still shows the mark on its
+# tile; presses keep landing.
 BILDSCHIRM=1920x1080
 SKALIERUNG=passend
 source "$(dirname "$0")/lib.bash"
