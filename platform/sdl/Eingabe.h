@@ -1,6 +1,6 @@
 // SDL's input as the game's events: presses and releases of the mouse at frame points, key
-// releases as the screens' key codes, the close request. Alt+Enter and F11 belong to the window,
-// not to the game. Used by the SDL backend.
+// releases as the screens' key codes, the close request and Ctrl+Q as the same. Ctrl+Q, Alt+Enter
+// and F11 belong to the window, not to the game. Used by the SDL backend.
 #pragma once
 
 #include <SDL.h>

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/sdl/Fehlerbox.h"
+#include "platform/sdl/Tasten.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 
@@ -193,6 +194,9 @@ void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
             BeendeBeiVerlorenerAnzeige(fenster);
             BeendeSofort(0);
         }
+        // Ctrl+Q on the game's window ends the game with the box, as closing the window does.
+        if (ev.type == SDL_KEYDOWN && IstBeendenTaste(ev.key.keysym))
+            BeendeSofort(0);
         if (ev.type == SDL_WINDOWEVENT)
             beiFensterereignis(ev.window);
     }

@@ -118,6 +118,8 @@ public:
 private:
     // SDL's event handled; true when it gave the game an event.
     bool Verarbeite(const SDL_Event& ev, Ereignis& e) {
+        if (ev.type == SDL_WINDOWEVENT)
+            fenster_->Beobachte(ev.window);
         switch (eingabe_->Uebersetze(ev, e)) {
             case Eingabe::Folge::Ereignis:
                 return true;
