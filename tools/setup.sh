@@ -6,10 +6,11 @@
 # (make web), `setup.sh format` the formatter and node (make format-check), `setup.sh test` all
 # of those and everything the other tests, benchmarks and fuzzers use.
 set -euo pipefail
-# Building and playing: compiler, libraries, the fonts the art generator draws with.
+# Building and playing: compiler, libraries (libxcb-shm0-dev: the declarations of the X11
+# presenter's memory passed by descriptor), the fonts the art generator draws with.
 PAKETE=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev libxcb-shm0-dev
   fonts-liberation2 fonts-dancingscript fonts-urw-base35 fonts-aoyagi-kouzan-t fonts-wqy-microhei
 )
 # The Debian package: dpkg-shlibdeps computes its dependencies.

@@ -83,6 +83,7 @@ public:
         if (bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe)
             return;
         praesentierer_->Praesentiere(bild);
+        PruefeAusfall();
 #ifdef MAHJONG_STARTZEIT
         if (!erstesBild_) {
             erstesBild_ = true;
@@ -90,7 +91,7 @@ public:
         }
 #endif
         if (fenster_->NachBild())
-            praesentierer_->ZeigeGanz();
+            ZeigeGanz();
         // Sound starts only now that the frame stands, so it can never hold the frame up.
         klang_->Freigeben();
     }
@@ -101,7 +102,7 @@ public:
             fenster_->Sdl(), textUtf8,
             [this](const SDL_WindowEvent& ereignis) {
                 if (VerlangtGanzesBild(ereignis))
-                    praesentierer_->ZeigeGanz();
+                    ZeigeGanz();
             },
             dahinter);
     }
@@ -122,16 +123,32 @@ private:
             case Eingabe::Folge::Ereignis:
                 return true;
             case Eingabe::Folge::GanzZeigen:
-                praesentierer_->ZeigeGanz();
+                ZeigeGanz();
                 return false;
             case Eingabe::Folge::Wechseln:
                 fenster_->WechsleModus();
-                praesentierer_->ZeigeGanz();
+                ZeigeGanz();
                 return false;
             case Eingabe::Folge::Nichts:
                 return false;
         }
         return false;
+    }
+
+    void ZeigeGanz() {
+        praesentierer_->ZeigeGanz();
+        PruefeAusfall();
+    }
+
+    // A presenter the server refused gives way to the window's surface, which shows the frame
+    // it was showing; the game notices nothing.
+    void PruefeAusfall() {
+        if (!praesentierer_->Ausgefallen())
+            return;
+        auto ersatz = ErzeugeFlaechenPraesentierer(fenster_->Sdl(), fenster_->Wunsch(), true);
+        ersatz->ZeigeGanz(praesentierer_->Stand());
+        eingabe_->OrientiereAn(*ersatz);
+        praesentierer_ = std::move(ersatz);
     }
 
     // Members end in reverse: the cues first, the window and SDL's video last.
