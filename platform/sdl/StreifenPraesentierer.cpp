@@ -450,9 +450,32 @@ private:
         }
         Falle f(x_, anzeige_);
         const Rechteck fenster{0, 0, breite, hoehe};
+        teile_.clear();
+        std::size_t bytes = 0;
         for (const Rechteck& r : rechtecke) {
-            if (!Sende(Flaechenteil(Ziel(), r).Schnitt(fenster), f))
-                return;
+            const Rechteck a = Flaechenteil(Ziel(), r).Schnitt(fenster);
+            if (a.Leer())
+                continue;
+            teile_.push_back(a);
+            bytes += static_cast<std::size_t>(a.breite) * a.hoehe * 4;
+        }
+        if (bytes <= groesse_) {
+            // One batch: every part enlarged into a place of its own in the buffer, then all
+            // put at once and waited for once, so that the server draws them together (a
+            // match animation's two boxes in the same instant).
+            std::size_t versatz = 0;
+            for (const Rechteck& a : teile_) {
+                SkaliereScharf(Stand(), Ziel(), a,
+                               reinterpret_cast<std::uint8_t*>(Speicher() + versatz), a.breite * 4,
+                               Pixelformat{16, 8, 0});
+                Lege(a.x, a.y, a.breite, a.hoehe, versatz);
+                versatz += static_cast<std::size_t>(a.breite) * a.hoehe * 4;
+            }
+        } else {
+            for (const Rechteck& a : teile_) {
+                if (!Sende(a, f))
+                    return;
+            }
         }
         Schliesse(f);
     }
@@ -524,6 +547,7 @@ private:
     XImage* bild_ = nullptr;                 // over the buffer, shaped anew for each put
     std::array<bool, 2> haelfteGesendet_{};  // put from since the server last caught up
     int naechste_ = 0;
+    std::vector<Rechteck> teile_;  // a present's parts in window pixels
     bool ausgefallen_ = false;
     int fensterBreite_ = 0, fensterHoehe_ = 0;  // the window the last whole present filled
 };
