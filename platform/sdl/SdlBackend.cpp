@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/Eingabe.h"
 #include "platform/sdl/FlaechenPraesentierer.h"
@@ -60,6 +61,7 @@ public:
     bool WarteAufEreignis(Ereignis& e, std::int64_t bisMs) override {
         // The sound rests by itself once a cue has played out, so only input and the caller's
         // deadline wake this loop.
+        GibKlangFrei();
         for (;;) {
             SDL_Event ev;
             int da;
@@ -94,6 +96,7 @@ public:
             ZeigeGanz();
         // Sound starts only now that the frame stands, so it can never hold the frame up.
         klang_->Freigeben();
+        GibKlangFrei();
     }
 
     void ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) override {
@@ -112,11 +115,22 @@ public:
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     }
 
+    // A cue asked for while handling an event starts once the frame of that event is on
+    // screen (or the loop waits again): its thread would otherwise take the second core from
+    // the X server while the press's change goes out; a later cue of the same handling replaces
+    // it, as it replaces a cue the sound thread has not begun.
     void SpieleWav(const std::string& pfad) override {
-        klang_->Spiele(pfad);
+        klangAuftrag_ = pfad;
     }
 
 private:
+    void GibKlangFrei() {
+        if (klangAuftrag_) {
+            klang_->Spiele(*klangAuftrag_);
+            klangAuftrag_.reset();
+        }
+    }
+
     // SDL's event handled; true when it gave the game an event.
     bool Verarbeite(const SDL_Event& ev, Ereignis& e) {
         switch (eingabe_->Uebersetze(ev, e)) {
@@ -156,6 +170,7 @@ private:
     std::unique_ptr<Praesentierer> praesentierer_;
     std::optional<Eingabe> eingabe_;
     std::unique_ptr<Klang> klang_;
+    std::optional<std::string> klangAuftrag_;  // the cue to start after the next present
 #ifdef MAHJONG_STARTZEIT
     bool erstesBild_ = false;
 #endif
