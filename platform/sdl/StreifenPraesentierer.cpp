@@ -280,7 +280,14 @@ private:
             return false;
         }
         gemappt_ = true;
-        return MacheBild();
+        if (MacheBild())
+            return true;
+        x_.shmAbhaengen(anzeige_, &segment_);
+        x_.sync(anzeige_, False);
+        munmap(speicher, groesse);
+        segment_ = XShmSegmentInfo{};
+        gemappt_ = false;
+        return false;
     }
 
     bool MacheSystemV(std::size_t groesse) {
@@ -304,11 +311,7 @@ private:
             if (angehaengt)
                 x_.shmAbhaengen(anzeige_, &segment_);
             x_.sync(anzeige_, False);
-            if (bild_) {
-                bild_->data = nullptr;
-                bild_->f.destroy_image(bild_);
-                bild_ = nullptr;
-            }
+            GibBildFrei();
             shmdt(segment_.shmaddr);
             segment_ = XShmSegmentInfo{};
             return false;
@@ -345,13 +348,27 @@ private:
     bool MacheOhneTeilen(std::size_t groesse) {
         eigen_.assign(groesse, 0);
         bild_ = x_.erzeugeBild(anzeige_, visual_, 24, ZPixmap, 0, eigen_.data(), 1, 1, 32, 4);
-        return PasstBild();
+        if (PasstBild())
+            return true;
+        GibBildFrei();
+        return false;
     }
 
     // The image the puts describe their rectangles with, over the buffer.
     bool MacheBild() {
         bild_ = x_.shmBild(anzeige_, visual_, 24, ZPixmap, nullptr, &segment_, 1, 1);
-        return PasstBild();
+        if (PasstBild())
+            return true;
+        GibBildFrei();
+        return false;
+    }
+
+    void GibBildFrei() {
+        if (bild_) {
+            bild_->data = nullptr;  // the buffer's, not Xlib's to free
+            bild_->f.destroy_image(bild_);
+            bild_ = nullptr;
+        }
     }
 
     bool PasstBild() const {
@@ -372,11 +389,7 @@ private:
     }
 
     void GibPufferFrei() {
-        if (bild_) {
-            bild_->data = nullptr;  // the buffer's, not Xlib's to free
-            bild_->f.destroy_image(bild_);
-            bild_ = nullptr;
-        }
+        GibBildFrei();
         if (segment_.shmaddr) {
             x_.sync(anzeige_, False);  // nothing the server still reads goes away under it
             x_.shmAbhaengen(anzeige_, &segment_);
