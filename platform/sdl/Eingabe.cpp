@@ -14,7 +14,7 @@ bool VerlangtGanzesBild(const SDL_WindowEvent& ereignis) {
 }
 
 Eingabe::Eingabe(SDL_Window* fenster, const Praesentierer& praesentierer)
-    : fenster_(fenster), praesentierer_(praesentierer) {}
+    : fenster_(fenster), praesentierer_(&praesentierer) {}
 
 Eingabe::Folge Eingabe::Uebersetze(const SDL_Event& ev, Ereignis& e) {
     e = Ereignis{};
@@ -83,7 +83,7 @@ bool Eingabe::Knopf(const SDL_MouseButtonEvent& knopf, Ereignis& e) {
         x -= wx;
         y -= wy;
     }
-    const Bildpunkt punkt = ZuBildpunkt(praesentierer_.Ziel(), x, y);
+    const Bildpunkt punkt = ZuBildpunkt(praesentierer_->Ziel(), x, y);
     e.x = punkt.x;
     e.y = punkt.y;
     return true;

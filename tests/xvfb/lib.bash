@@ -19,9 +19,11 @@ cp -r "$BIN"/. "$ARBEIT/spiel/"
 # writes the number once it accepts clients. It never resets: a script that starts the game
 # again right after it ended would otherwise meet the server mid-reset.
 # XVFB_ZUSATZ: further options of the server, e.g. "-extension MIT-SHM" for one that shares
-# no memory with its clients, as a display over the network.
+# no memory with its clients, as a display over the network. XVFB_VORSATZ, SPIEL_VORSATZ: a
+# command the server, the game is run by, e.g. "unshare --ipc" for an IPC namespace of its own
+# (it executes the program in its place, so the process ids stay the program's).
 # shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" >/dev/null 2>&1 &
+${XVFB_VORSATZ:-} Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" >/dev/null 2>&1 &
 XPID=$!
 for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
 DISPLAY_NR=$(head -n 1 "$ARBEIT/display")
@@ -53,7 +55,8 @@ F=1
 SKALIERUNG=${SKALIERUNG:-ganz}
 
 starte_spiel() {  # starte_spiel [options of the game]
-    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" "$@") &
+    # shellcheck disable=SC2086
+    (cd "$ARBEIT" && exec ${SPIEL_VORSATZ:-} "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" "$@") &
     SPID=$!
     for _ in $(seq 100); do xdotool search --name Mahjong >/dev/null 2>&1 && break; sleep 0.1; done
     sleep 1
