@@ -1,7 +1,19 @@
 // The browser's answers to what system/ leaves to the engine folder: where the high-score list
-// is kept (Ablage.h) and fresh memory made present (Speicher.h).
+// is kept (Ablage.h) and fresh memory made present (Speicher.h); and the one call of the save in
+// place (system/Dateien.cpp) that Emscripten's C library declares but does not have.
+#include <fcntl.h>
+
+#include <cerrno>
+
 #include "platform/system/Ablage.h"
 #include "platform/system/Speicher.h"
+
+// Reserving space without growing the file is unknown to the browser's file system: the save
+// then reserves it with posix_fallocate, as on a Linux file system without it.
+extern "C" int fallocate(int, int, off_t, off_t) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
 
 namespace platform {
 
