@@ -191,7 +191,9 @@ try {
                                             join(HOST, 'bin/steine1.bmp'), join(HOST, 'bin/level1.txt')],
                                { encoding: 'utf8', env: { ...process.env, ...FORMULARE } });
     rmSync(ppm);
-    const [x1, y1, x2, y2] = zuege.split('\n').find((z) => z.startsWith('paar ')).split(' ').slice(1).map(Number);
+    const paar = zuege.split('\n').find((z) => z.startsWith('paar '));
+    if (!paar) throw new Error(`no matching pair found on the frame read as the board: ${zuege}`);
+    const [x1, y1, x2, y2] = paar.split(' ').slice(1).map(Number);
     await schritt(x1, y1);
     await seite.evaluate(() => { window.zaehlen = true; });
     // The animation lasts 1.26 s; counted until it has shown no frame for half a second.
