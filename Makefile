@@ -108,12 +108,12 @@ web-bench: web web-npm
 	node web/test/messung.mjs $(WEB) $(BUILD)
 
 # The committed .clang-format over the project's own sources, the browser backend's JavaScript
-# libraries included; node parses those and the browser tests, which Emscripten and the tests
-# would otherwise only read when they run.
+# libraries and the page's scripts included; node parses those and the browser tests, which
+# Emscripten, the browser and the tests would otherwise only read when they run.
 format-check:
 	bash tools/setup.sh format
-	git ls-files '*.cpp' '*.h' 'platform/web/*.js' | xargs clang-format --dry-run --Werror
-	git ls-files 'platform/web/*.js' 'web/test/*.mjs' | xargs -n1 node --check
+	git ls-files '*.cpp' '*.h' 'platform/web/*.js' 'web/seite/*.js' | xargs clang-format --dry-run --Werror
+	git ls-files 'platform/web/*.js' 'web/seite/*.js' 'web/test/*.mjs' | xargs -n1 node --check
 
 # Everything built goes, except the player's HISCORE.LST beside the program (any case of its
 # name); the next build finds it there and leaves it alone.

@@ -26,6 +26,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -174,6 +175,36 @@ def lizenztext(copyright_datei):
     return "\n".join(kopf) + "\n\n" + text.partition("\n")[2].strip("\n") + "\n"
 
 
+# A script of the page's own (web/seite/NAME.js), as index.html names it.
+SKRIPT = re.compile(r'<script src="seite/([A-Za-z0-9_]+\.js)"></script>\n')
+# Where the list of the build's files goes, as clang-format leaves the loader's line.
+INHALT_MARKE = "/*INHALT*/ null"
+# What would end or bend an inline script early in the HTML parser.
+NICHT_INLINE = re.compile(r"</script|<script|<!--", re.IGNORECASE)
+
+
+def mit_skripten(quelle):
+    """index.html with its scripts (web/seite/*.js, in the order it names them) put in as one
+    inline script, each script's names seen by those after it and none in the page's global
+    scope, which the program's JavaScript shares. Every file in web/seite/ must be named."""
+    seite = Path(quelle, "index.html").read_text(encoding="utf-8")
+    namen = SKRIPT.findall(seite)
+    vorhanden = sorted(p.name for p in Path(quelle, "seite").glob("*.js"))
+    if not namen or sorted(namen) != vorhanden or len(set(namen)) != len(namen):
+        sys.exit("seite.py: index.html names the scripts %s, web/seite/ holds %s"
+                 % (namen, vorhanden))
+    teile = []
+    for name in namen:
+        text = Path(quelle, "seite", name).read_text(encoding="utf-8")
+        if NICHT_INLINE.search(text):
+            sys.exit("seite.py: seite/%s holds %r, which cannot stand in an inline script"
+                     % (name, NICHT_INLINE.search(text).group(0)))
+        teile.append(text)
+    skript = "<script>\n(() => {\n" + "\n".join(teile) + "})();\n</script>\n"
+    erste = SKRIPT.search(seite)
+    return seite[:erste.start()] + skript + SKRIPT.sub("", seite[erste.start():])
+
+
 def gz_groesse(daten):
     return len(gzip.compress(daten, 9, mtime=0))
 
@@ -310,14 +341,18 @@ def main():
     h = hashlib.sha256()
     for url, inhalt in sorted(vorrat):
         h.update(url.encode() + b"\0" + digest(inhalt))
-    h.update((quelle / "index.html").read_bytes())
+    vorlage = mit_skripten(quelle)
+    h.update(vorlage.encode("utf-8"))
     h.update((quelle / "sw.js").read_bytes())
     h.update(json.dumps([programm, dateien], sort_keys=True).encode())
     schluessel = h.hexdigest()[:16]
 
     inhalt = {"schluessel": schluessel, "programm": programm, "dateien": dateien}
-    seite = (quelle / "index.html").read_text(encoding="utf-8")
-    seite = seite.replace("/*INHALT*/null", json.dumps(inhalt, separators=(",", ":")))
+    # The list goes where the loader (web/seite/Lader.js) sets its INHALT.
+    if vorlage.count(INHALT_MARKE) != 1:
+        sys.exit("seite.py: the page's scripts set INHALT from %r %d times, not once"
+                 % (INHALT_MARKE, vorlage.count(INHALT_MARKE)))
+    seite = vorlage.replace(INHALT_MARKE, json.dumps(inhalt, separators=(",", ":")))
     seite = seite.replace("MANIFEST.webmanifest", manifest_url)
     seite = seite.replace('"symbole/mahjong-192.png"', '"%s"' % symbol_192)
     seite = seite.encode("utf-8")

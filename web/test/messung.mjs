@@ -157,9 +157,27 @@ try {
     await warteAufBilder(seite, 1);
     const box = await seite.locator('#leinwand').boundingBox();
     const lage = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
-    const klicke = async (x, y, ms = 400) => { await seite.mouse.click(...lage(x, y)); await pause(ms); };
-    await klicke(500, 430);
-    await klicke(...punkt('AUSWAHL_LEVEL1'));
+    const gezeigt = () => seite.evaluate(() => Module.mahjongBilder || 0);
+    // Until the program has shown no new frame for this long.
+    const ruhig = async (ms) => {
+      for (let n = await gezeigt(); ; ) {
+        await pause(ms);
+        const m = await gezeigt();
+        if (m === n) return;
+        n = m;
+      }
+    };
+    // A press that changes the screen: it is done once the program has shown a new frame and
+    // then holds still. No fixed pause: on a loaded machine a press waits for the data the
+    // title does not need (the program holds it until then), and a frame may come late.
+    const schritt = async (x, y, still = 150) => {
+      const vorher = await gezeigt();
+      await seite.mouse.click(...lage(x, y));
+      await seite.waitForFunction((n) => Module.mahjongBilder > n, vorher, { timeout: 30000 });
+      await ruhig(still);
+    };
+    await schritt(500, 430);
+    await schritt(...punkt('AUSWAHL_LEVEL1'));
     // A matching pair of layout 1's fixed deal, found the way the browser tests find it.
     const rgb = await seite.evaluate(() => {
       const d = Module.mahjongBild();
@@ -173,16 +191,21 @@ try {
                                             join(HOST, 'bin/steine1.bmp'), join(HOST, 'bin/level1.txt')],
                                { encoding: 'utf8', env: { ...process.env, ...FORMULARE } });
     rmSync(ppm);
-    const [x1, y1, x2, y2] = zuege.split('\n').find((z) => z.startsWith('paar ')).split(' ').slice(1).map(Number);
-    await klicke(x1, y1);
+    const paar = zuege.split('\n').find((z) => z.startsWith('paar '));
+    if (!paar) throw new Error(`no matching pair found on the frame read as the board: ${zuege}`);
+    const [x1, y1, x2, y2] = paar.split(' ').slice(1).map(Number);
+    await schritt(x1, y1);
     await seite.evaluate(() => { window.zaehlen = true; });
-    await klicke(x2, y2, 1800);
+    // The animation lasts 1.26 s; counted until it has shown no frame for half a second.
+    const anfang = Date.now();
+    await schritt(x2, y2, 500);
+    if (Date.now() - anfang < 1800) await ruhig(Math.max(500, 1800 - (Date.now() - anfang)));
     const [puts, bilder] = await seite.evaluate(() => { window.zaehlen = false; return [window.puts, window.bilder]; });
     ergebnis.push(`match animation: ${puts} canvas puts for ${bilder} frames (${(puts / bilder).toFixed(2)} a frame); ` +
                   `target 1: ${ziel(puts === bilder)}`);
-    await klicke(...punkt('SPIEL_ENDE'));
-    await klicke(...punkt('TASTE_T'));
-    await klicke(...punkt('HSEINGABE_OK'));
+    await schritt(...punkt('SPIEL_ENDE'));
+    await schritt(...punkt('TASTE_T'));
+    await schritt(...punkt('HSEINGABE_OK'));
     const dateien = await seite.evaluate(() => [...performance.getEntriesByType('navigation'),
                                                 ...performance.getEntriesByType('resource')]
       .map((e) => [new URL(e.name).pathname, e.encodedBodySize, e.decodedBodySize]));
@@ -200,9 +223,9 @@ try {
 
     // --- A press on the board to the changed canvas: layout 1 again; from the mouse event's
     // time stamp to the end of the frame's put.
-    await klicke(...punkt('HS_SCHLIESSEN'));
-    await klicke(500, 430);
-    await klicke(...punkt('AUSWAHL_LEVEL1'));
+    await schritt(...punkt('HS_SCHLIESSEN'));
+    await schritt(500, 430);
+    await schritt(...punkt('AUSWAHL_LEVEL1'));
     await seite.evaluate(() => {
       window.eingaben = [];
       for (const a of ['mousedown', 'mouseup']) {
@@ -230,7 +253,9 @@ try {
     for (let i = 0; i < 10; ++i) {
       druck.push(await drueckeUndMiss(u1x, u1y));
       await pause(100);
-      await klicke(u2x, u2y, 200);
+      // This press changes nothing on the screen: it is waited for by the time.
+      await seite.mouse.click(...lage(u2x, u2y));
+      await pause(200);
       await seite.evaluate(() => { window.eingaben = []; });
       druck.push(await drueckeUndMiss(u2x, u2y));
       await pause(100);
@@ -248,7 +273,7 @@ try {
       const raf = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = (f) => { ++window.rafAufrufe; return raf(f); };
     });
-    for (const [wo, vorbereiten] of [['board', null], ['title', () => klicke(...punkt('SPIEL_ENDE'))]]) {
+    for (const [wo, vorbereiten] of [['board', null], ['title', () => schritt(...punkt('SPIEL_ENDE'))]]) {
       if (vorbereiten) await vorbereiten();
       await pause(500);
       const b0 = await seite.evaluate(() => Module.mahjongBilder);

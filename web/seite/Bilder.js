@@ -1,0 +1,73 @@
+// The data's pictures come as lossless WebP (web/seite.py); the program reads 24-bit BMP.
+
+// A black 24-bit BMP of b x h pixels, rows top-down and padded to four bytes, with the
+// length of its rows (zeile).
+const leeresBmp = (b, h) => {
+  const zeile = (b * 3 + 3) & ~3;
+  const bmp = new Uint8Array(54 + zeile * h);
+  const kopf = new DataView(bmp.buffer);
+  bmp[0] = 0x42;
+  bmp[1] = 0x4d;
+  kopf.setUint32(2, bmp.length, true);
+  kopf.setUint32(10, 54, true);
+  kopf.setUint32(14, 40, true);
+  kopf.setInt32(18, b, true);
+  kopf.setInt32(22, -h, true);
+  kopf.setUint16(26, 1, true);
+  kopf.setUint16(28, 24, true);
+  kopf.setUint32(34, zeile * h, true);
+  return {bmp, zeile};
+};
+
+// A lossless WebP back into the 24-bit BMP the program reads, pixel for pixel: decoded as
+// stored (no colour management, no premultiplication), rows top-down. Run in a worker where
+// the browser has one with OffscreenCanvas, so no picture holds the page's thread; on the
+// page's thread otherwise.
+const wandle = async (puffer) => {
+  const bild = await createImageBitmap(
+      new Blob([puffer], {type: 'image/webp'}),
+      {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+  const b = bild.width, h = bild.height;
+  const flaeche = typeof OffscreenCanvas === 'function' ?
+      new OffscreenCanvas(b, h) :
+      Object.assign(document.createElement('canvas'), {width: b, height: h});
+  const k = flaeche.getContext('2d', {willReadFrequently: true});
+  k.drawImage(bild, 0, 0);
+  bild.close();
+  const rgba = k.getImageData(0, 0, b, h).data;
+  const {bmp, zeile} = leeresBmp(b, h);
+  for (let y = 0; y < h; ++y) {
+    let q = y * b * 4, z = 54 + y * zeile;
+    for (let x = 0; x < b; ++x, q += 4, z += 3) {
+      bmp[z] = rgba[q + 2];
+      bmp[z + 1] = rgba[q + 1];
+      bmp[z + 2] = rgba[q];
+    }
+  }
+  return bmp;
+};
+const helfer = (() => {
+  if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
+    return null;
+  try {
+    const code = `const leeresBmp = ${leeresBmp};\nconst wandle = ${wandle};\n` +
+        'onmessage = (e) => wandle(e.data.puffer).then((bmp) => postMessage({n: e.data.n, bmp}, [bmp.buffer]),' +
+        ' (f) => postMessage({n: e.data.n, fehler: String(f)}));';
+    const w = new Worker(URL.createObjectURL(new Blob([code], {type: 'text/javascript'})));
+    const offen = new Map();
+    let n = 0;
+    w.onmessage = (e) => {
+      const [gut, schlecht] = offen.get(e.data.n);
+      offen.delete(e.data.n);
+      e.data.fehler === undefined ? gut(e.data.bmp) : schlecht(new Error(e.data.fehler));
+    };
+    return (puffer) => new Promise((gut, schlecht) => {
+             offen.set(++n, [gut, schlecht]);
+             w.postMessage({n, puffer});
+           });
+  } catch (f) {
+    return null;
+  }
+})();
+// A worker that cannot decode leaves the picture to the page's thread.
+const alsBmp = (puffer) => (helfer ? helfer(puffer).catch(() => wandle(puffer)) : wandle(puffer));

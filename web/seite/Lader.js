@@ -1,0 +1,154 @@
+// The loader: fetches the program and the build's files in their groups, puts them into the
+// program's file system, starts the program once what the title needs is there, and registers
+// the service worker once everything is. Takes the Module object (Leinwand.js), the early read
+// of the stored list (FruehesLesen.js) and the pictures' conversion (Bilder.js).
+
+// The build's files (web/seite.py writes the list in): the program, and each data file with
+// its place in the program's file system and its group: 0 for what the program reads before
+// its title, 1 for what follows while the title shows, 2 for what the help's first press
+// fetches.
+const INHALT = /*INHALT*/ null;
+module.mahjongInhalt = INHALT;
+
+const holen = (url) => fetch(url).then((r) => {
+  if (!r.ok)
+    throw new Error(url + ': ' + r.status);
+  return r;
+});
+
+// A file that does not come is left out: the program then reports it where it reads it.
+const roh = (d) => holen(d.url).then((r) => r.arrayBuffer()).catch((f) => {
+  console.warn('Mahjong: ' + f.message);
+  return null;
+});
+const fertig = (d, puffer) =>
+    (puffer === null      ? null :
+         d.art === 'bild' ? alsBmp(puffer) :
+                            new Uint8Array(puffer));
+// The data directory may be read-only by then (a browser without storage, WebBackend.cpp):
+// the page's own files go in all the same, as the packer's did.
+const lege = (d, bytes) => {
+  if (bytes === null)
+    return;
+  const FS = module.FS;
+  const vorher = FS.ignorePermissions;
+  FS.ignorePermissions = true;
+  try {
+    const verz = d.pfad.slice(0, d.pfad.lastIndexOf('/'));
+    try {
+      FS.mkdir(verz);
+    } catch (e) {
+    }
+    FS.writeFile(d.pfad, bytes);
+  } finally {
+    FS.ignorePermissions = vorher;
+  }
+};
+
+const gruppe = (g) => INHALT.dateien.filter((d) => d.gruppe === g);
+// Until a later file arrives its name is there, so a listing finds it (the tile sets): an
+// empty file, and for a picture of group 2 a black one of its size, which the program may
+// read at start-up and is read again once the file itself is in place.
+const platzhalter = (d) => {
+  if (d.art !== 'bild' || d.gruppe !== 2)
+    return new Uint8Array(0);
+  return leeresBmp(d.breite, d.hoehe).bmp;
+};
+const entferne = (d) => {
+  try {
+    module.FS.unlink(d.pfad);
+  } catch (e) {
+  }
+};
+// Group 2, fetched when the player first asks for what shows it (JsHoleSpaete): true when
+// every file came; one that did not is taken away, so the program reports it.
+let spaete = null;
+module.mahjongHoleSpaete = () => spaete ||
+    (spaete = Promise
+                  .all(gruppe(2).map(async (d) => {
+                    const bytes = await fertig(d, await roh(d));
+                    bytes === null ? entferne(d) : lege(d, bytes);
+                    return bytes !== null;
+                  }))
+                  .then((gut) => gut.every(Boolean)));
+const programm = WebAssembly.compileStreaming(holen(INHALT.programm.wasm))
+                     .catch(
+                         () => holen(INHALT.programm.wasm)
+                                   .then((r) => r.arrayBuffer())
+                                   .then((b) => WebAssembly.compile(b)));
+const programmJs = holen(INHALT.programm.js).then((r) => r.text());
+const vorne = Promise.all(gruppe(0).map((d) => roh(d).then((p) => fertig(d, p))));
+// The rest travels once the title stands, so it takes neither bandwidth nor the page's time
+// from what the title needs; the program holds the player's input until it is there
+// (Module.mahjongDatenDa).
+module.ersterBild = new Promise((r) => {
+  module.ersterBildDa = r;
+});
+const rest = Promise.all(gruppe(1).map(async (d) => {
+  await module.ersterBild;
+  return roh(d);
+}));
+rest.then(async (puffer) => {
+      const teile = gruppe(1);
+      for (let i = 0; i < teile.length; ++i) {
+        const bytes = await fertig(teile[i], puffer[i]);
+        bytes === null ? entferne(teile[i]) : lege(teile[i], bytes);
+      }
+    })
+    .catch((f) => console.warn('Mahjong: ' + f.message))
+    .then(() => {
+      module.mahjongDatenDa = true;
+      if (module.mahjongWecker)
+        module.mahjongWecker();
+      // The worker keeps this build for play without a network; it fetches the files again
+      // itself, which the browser's cache then answers. Its address names the build, so a page
+      // of a new build installs the new worker even where a revalidation by the file's time
+      // would call the old one current.
+      // The page then tells the active worker which build it runs, so that a newer build's
+      // worker keeps this build's files (the help's late ones) while this page is open.
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js?stand=' + INHALT.schluessel)
+            .then(() => navigator.serviceWorker.ready)
+            .then((r) => r.active.postMessage({mahjongStand: INHALT.schluessel}))
+            .catch((f) => console.warn('Mahjong: ' + f.message));
+      }
+      // Installed, the game asks that its list and its files be kept when the device runs short
+      // of space (in a tab that would be a question to the player, so it is left there).
+      if (navigator.storage && navigator.storage.persist &&
+          matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches) {
+        navigator.storage.persist().catch(() => {});
+      }
+    });
+
+// Marks for the measurements (web/test/messung.mjs): when the program was compiled, the
+// title's files unpacked, and the program started.
+programm.then(() => performance.mark('mahjong-kompiliert'), () => {});
+vorne.then(() => performance.mark('mahjong-entpackt'), () => {});
+// The program is set up as soon as it is compiled; its main() waits (a run dependency) until
+// the title's files are unpacked into its file system.
+Promise.all([programm, programmJs])
+    .then(([kompiliert, code]) => {
+      module.instantiateWasm = (importe, fertig) => {
+        WebAssembly.instantiate(kompiliert, importe).then((instanz) => fertig(instanz, kompiliert));
+        return {};
+      };
+      module.preRun = [() => {
+        module.addRunDependency('mahjong-daten');
+        vorne
+            .then((bytes) => {
+              performance.mark('mahjong-start');
+              gruppe(0).forEach((d, i) => lege(d, bytes[i]));
+              [...gruppe(1), ...gruppe(2)].forEach((d) => lege(d, platzhalter(d)));
+              module.removeRunDependency('mahjong-daten');
+            })
+            .catch((f) => {
+              hinweis.textContent = 'Das Spiel kann nicht geladen werden: ' + f.message;
+            });
+      }];
+      const s = document.createElement('script');
+      s.textContent = code;
+      document.body.append(s);
+    })
+    .catch((f) => {
+      hinweis.textContent = 'Das Spiel kann nicht geladen werden: ' + f.message;
+    });
