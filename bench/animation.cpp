@@ -78,6 +78,13 @@ void BM_Trefferanimation(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string pfad = messhilfe::KopiereDaten();
+    // Full screen, and the player's remembered window left alone: the window remembers itself
+    // in the copy, which goes only after the backend has ended and written there.
+    setenv("XDG_CONFIG_HOME", pfad.c_str(), 1);
+    struct Weg {
+        const std::string& pfad;
+        ~Weg() { messhilfe::LoescheVerzeichnis(pfad); }
+    } weg{pfad};
     Skriptbackend backend(platform::ErzeugeSdlBackend("Mahjong"));
     auto programm = std::make_unique<screens::Programm>(backend, pfad);
     platform::Anwendung& app = programm->app;
@@ -154,7 +161,6 @@ void BM_Trefferanimation(benchmark::State& state) {
     state.counters["max_ms"] = laengste;
 
     programm.reset();
-    messhilfe::LoescheVerzeichnis(pfad);
 }
 BENCHMARK(BM_Trefferanimation)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -118,6 +118,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MAHJONG_BETREUER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the text engines (after the first
+# frame), and the library through which the X11 presenter hands its shared memory to the
+# server by descriptor (without it, a System V segment proven first).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-ttf-2.0-0, libfontconfig1, libxcb-shm0")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 

@@ -79,8 +79,8 @@ std::string HilfeText() {
     return "Aufruf: mahjong [OPTION]...\n"
            "Mahjong-Solitär: Paare freier Steine vom Brett nehmen.\n"
            "\n"
-           "  -f, --fenster          in einem Fenster statt im Vollbild spielen\n"
-           "      --vollbild         im Vollbild spielen (Voreinstellung)\n"
+           "  -f, --fenster          in einem Fenster spielen\n"
+           "      --vollbild         im Vollbild spielen (beim ersten Start voreingestellt)\n"
            "  -s, --skalierung=ART   wie das Bild den Bildschirm oder das Fenster füllt:\n"
            "                         passend  so groß, wie es hineinpasst, auch um\n"
            "                                  Bruchteile vergrößert, scharf geglättet\n"
@@ -91,8 +91,16 @@ std::string HilfeText() {
            "  -h, --help             diese Hilfe zeigen und beenden\n"
            "  -V, --version          die Versionsnummer zeigen und beenden\n"
            "\n"
-           "Alt+Eingabe oder F11 wechselt im Spiel zwischen Vollbild und Fenster; das\n"
-           "Fenster lässt sich beliebig vergrößern, das Bild passt sich an.\n";
+           "Tasten im Spiel:\n"
+           "  Alt+Eingabe, F11       zwischen Vollbild und Fenster wechseln\n"
+           "  Strg+Q                 das Spiel sofort beenden, wie das Schließen des\n"
+           "                         Fensters (ohne Eintrag in die Bestenliste)\n"
+           "\n"
+           "Das Fenster lässt sich beliebig vergrößern, das Bild passt sich an. Ohne\n"
+           "--fenster oder --vollbild startet das Spiel so, wie es zuletzt verlassen\n"
+           "wurde: im Vollbild oder im Fenster, dieses in seiner Größe, an seinem Platz\n"
+           "und maximiert oder nicht (gemerkt in $XDG_CONFIG_HOME/mahjong/fenster.conf,\n"
+           "ohne XDG_CONFIG_HOME in ~/.config/mahjong/fenster.conf).\n";
 }
 
 std::string VersionText() {

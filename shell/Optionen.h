@@ -1,6 +1,7 @@
 // The command line: GNU-style options of the game, parsed into one plain record. Used by main().
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace shell {
 struct Optionen {
     enum class Aktion { Spielen, Hilfe, Version, Fehler };
     Aktion aktion = Aktion::Spielen;
-    bool fenster = false;  // a decorated window instead of the full screen
+    // A decorated window (true) or the full screen (false); none: as the game was left last.
+    std::optional<bool> fenster;
     // The frame's size: a whole factor 1 to 16, platform::SkalierungGanz (the largest whole
     // factor that fits) or platform::SkalierungPassend (the largest that fits, fractions too).
     int skalierung = platform::SkalierungPassend;

@@ -6,11 +6,12 @@
 # (make web), `setup.sh format` the formatter and node (make format-check), `setup.sh test` all
 # of those and everything the other tests, benchmarks and fuzzers use.
 set -euo pipefail
-# Building and playing: compiler, libraries, the fonts the art generator draws with (packaging/
-# copyright names which pictures carry which font's glyphs).
+# Building and playing: compiler, libraries (libxcb-shm0-dev: the declarations of the X11
+# presenter's memory passed by descriptor), the fonts the art generator draws with
+# (packaging/copyright names which pictures carry which font's glyphs).
 PAKETE=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev libxcb-shm0-dev
   fonts-liberation2 fonts-dancingscript fonts-aoyagi-kouzan-t fonts-wqy-microhei
 )
 # The Debian package: dpkg-shlibdeps computes its dependencies.

@@ -20,6 +20,37 @@ int Abgerundet(int d, int bild, int fenster) {
     return static_cast<int>(z % fenster < 0 ? q - 1 : q);
 }
 
+// Where two rows known to differ in [von, bis) differ first and last (one past it), eight
+// bytes a step: a press changes a tile's width in the middle of 1,920 bytes, and a byte at a
+// time the search across the equal rest cost more than the rest of the present.
+std::size_t ErsterUnterschied(const std::uint8_t* a, const std::uint8_t* n, std::size_t von,
+                              std::size_t bis) {
+    std::size_t i = von;
+    for (std::uint64_t x, y; i + 8 <= bis; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, n + i, 8);
+        if (x != y)
+            break;
+    }
+    while (a[i] == n[i])
+        ++i;
+    return i;
+}
+
+std::size_t LetzterUnterschied(const std::uint8_t* a, const std::uint8_t* n, std::size_t von,
+                               std::size_t bis) {
+    std::size_t i = bis;
+    for (std::uint64_t x, y; i >= von + 8; i -= 8) {
+        std::memcpy(&x, a + i - 8, 8);
+        std::memcpy(&y, n + i - 8, 8);
+        if (x != y)
+            break;
+    }
+    while (a[i - 1] == n[i - 1])
+        --i;
+    return i;
+}
+
 }  // namespace
 
 int WaehleFaktor(int flaecheBreite, int flaecheHoehe, int wunsch) {
@@ -50,11 +81,17 @@ std::vector<Rechteck> GeaenderteRechtecke(const Bild& alt, const Bild& neu, int 
             const std::uint8_t* n = neu.Zeile(y);
             if (std::memcmp(a, n, laenge) == 0)
                 continue;
-            std::size_t links = 0, rechts = laenge;
-            while (a[links] == n[links])
-                ++links;
-            while (a[rechts - 1] == n[rechts - 1])
-                --rechts;
+            // Once the band has a changed span, a row only widens it where it differs outside;
+            // memcmp finds equal margins far faster than a search for their end.
+            const std::size_t spanLinks = x1 < 0 ? 0 : static_cast<std::size_t>(x0) * 3;
+            const std::size_t spanRechts = x1 < 0 ? laenge : static_cast<std::size_t>(x1 + 1) * 3;
+            const std::size_t links = x1 >= 0 && std::memcmp(a, n, spanLinks) == 0
+                                          ? spanLinks
+                                          : ErsterUnterschied(a, n, 0, x1 < 0 ? laenge : spanLinks);
+            const std::size_t rechts =
+                x1 >= 0 && std::memcmp(a + spanRechts, n + spanRechts, laenge - spanRechts) == 0
+                    ? spanRechts
+                    : LetzterUnterschied(a, n, x1 < 0 ? 0 : spanRechts, laenge);
             x0 = std::min(x0, static_cast<int>(links / 3));
             x1 = std::max(x1, static_cast<int>((rechts - 1) / 3));
             if (y0 < 0)

@@ -1,6 +1,7 @@
 // The desktop's answers to what system/ leaves to the engine folder: where the high-score list
 // is kept (Ablage.h, after the XDG rules; never inside an installed game) and fresh memory made
-// present (Speicher.h, madvise).
+// present and a file's room reserved (Speicher.h, madvise and fallocate).
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -88,6 +89,15 @@ void LegeSeitenAn(void* anfang, std::size_t laenge) {
     (void)anfang;
     (void)laenge;
 #endif
+}
+
+int ReserviereRaum(int fd, off_t laenge) {
+    // Keeping the length leaves the old text readable as it is until the save writes; file
+    // systems without that mode get the plain reservation, which fills with zeros.
+    int fehler = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, laenge) == 0 ? 0 : errno;
+    if (fehler == EOPNOTSUPP || fehler == ENOSYS)
+        fehler = ::posix_fallocate(fd, 0, laenge);
+    return fehler;
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 // Text output on pictures: fonts found through fontconfig, drawn anti-aliased by SDL_ttf and
 // blended onto the RGB raster. Used by the high-score screen, the name entry label and the
-// help texts.
+// help texts. Both libraries are loaded at their first use, not at the program's start: the
+// title shows no text, and they and what they pull in (FreeType, HarfBuzz, GLib, Expat) cost
+// the first frame milliseconds to map and bind; the font lookup that the program starts early
+// loads them on its own thread.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -38,10 +42,76 @@ std::map<std::pair<std::string, int>, TTF_Font*>& SchriftCache() {
     return *cache;
 }
 
+// The calls of SDL_ttf and fontconfig this file makes, from the libraries loaded at first use.
+struct Textbibliotheken {
+    decltype(&TTF_Init) ttfInit = nullptr;
+    decltype(&TTF_OpenFont) ttfOeffne = nullptr;
+    decltype(&TTF_SetFontStyle) ttfStil = nullptr;
+    decltype(&TTF_FontHeight) ttfHoehe = nullptr;
+    decltype(&TTF_SizeUTF8) ttfGroesse = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) ttfZeichne = nullptr;
+    decltype(&FcInitLoadConfigAndFonts) fcLade = nullptr;
+    decltype(&FcConfigDestroy) fcKonfigWeg = nullptr;
+    decltype(&FcPatternCreate) fcMuster = nullptr;
+    decltype(&FcPatternAddString) fcText = nullptr;
+    decltype(&FcPatternAddInteger) fcZahl = nullptr;
+    decltype(&FcConfigSubstitute) fcErsetze = nullptr;
+    decltype(&FcDefaultSubstitute) fcVorgaben = nullptr;
+    decltype(&FcFontMatch) fcSuche = nullptr;
+    decltype(&FcPatternGetString) fcHoleText = nullptr;
+    decltype(&FcPatternGetInteger) fcHoleZahl = nullptr;
+    decltype(&FcPatternDestroy) fcMusterWeg = nullptr;
+
+    template <typename Zeiger>
+    static bool Hole(void* bibliothek, Zeiger& zeiger, const char* name) {
+        zeiger = reinterpret_cast<Zeiger>(dlsym(bibliothek, name));
+        return zeiger != nullptr;
+    }
+
+    // Loads both; false, with dlerror's text in fehler, when either or a call is missing.
+    bool Lade(std::string& fehler) {
+        // Never closed: fonts stay open until the process ends.
+        void* ttf = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* fc = ttf ? dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        const bool da =
+            fc && Hole(ttf, ttfInit, "TTF_Init") && Hole(ttf, ttfOeffne, "TTF_OpenFont") &&
+            Hole(ttf, ttfStil, "TTF_SetFontStyle") && Hole(ttf, ttfHoehe, "TTF_FontHeight") &&
+            Hole(ttf, ttfGroesse, "TTF_SizeUTF8") &&
+            Hole(ttf, ttfZeichne, "TTF_RenderUTF8_Blended") &&
+            Hole(fc, fcLade, "FcInitLoadConfigAndFonts") &&
+            Hole(fc, fcKonfigWeg, "FcConfigDestroy") && Hole(fc, fcMuster, "FcPatternCreate") &&
+            Hole(fc, fcText, "FcPatternAddString") && Hole(fc, fcZahl, "FcPatternAddInteger") &&
+            Hole(fc, fcErsetze, "FcConfigSubstitute") &&
+            Hole(fc, fcVorgaben, "FcDefaultSubstitute") && Hole(fc, fcSuche, "FcFontMatch") &&
+            Hole(fc, fcHoleText, "FcPatternGetString") &&
+            Hole(fc, fcHoleZahl, "FcPatternGetInteger") &&
+            Hole(fc, fcMusterWeg, "FcPatternDestroy");
+        if (!da) {
+            const char* grund = dlerror();
+            fehler = grund ? grund : "";
+        }
+        return da;
+    }
+};
+
+// The libraries, loaded at the first call (under Sperre()); raises Fehler where they are not
+// installed.
+const Textbibliotheken& Bib() {
+    static Textbibliotheken bib;
+    static std::string fehler;
+    static const bool geladen = bib.Lade(fehler);
+    if (!geladen) {
+        throw Fehler(std::string("Schriften nicht verf\xC3\xBC"
+                                 "gbar: ") +
+                     fehler);
+    }
+    return bib;
+}
+
 void StarteTtf() {
     static bool gestartet = false;
     if (!gestartet) {
-        if (TTF_Init() != 0) {
+        if (Bib().ttfInit() != 0) {
             throw Fehler(std::string("Schriften nicht verf\xC3\xBC"
                                      "gbar: ") +
                          TTF_GetError());
@@ -59,31 +129,31 @@ std::pair<std::string, bool> SucheDatei(const std::string& name, bool fett) {
     if (auto it = cache.find(schluessel); it != cache.end()) {
         return it->second;
     }
-    FcConfig* konfig = FcInitLoadConfigAndFonts();
+    FcConfig* konfig = Bib().fcLade();
     if (!konfig) {
         throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
     }
-    FcPattern* muster = FcPatternCreate();
-    FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcPatternAddInteger(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(muster, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(konfig, muster, FcMatchPattern);
-    FcDefaultSubstitute(muster);
+    FcPattern* muster = Bib().fcMuster();
+    Bib().fcText(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    Bib().fcZahl(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    Bib().fcZahl(muster, FC_SLANT, FC_SLANT_ROMAN);
+    Bib().fcErsetze(konfig, muster, FcMatchPattern);
+    Bib().fcVorgaben(muster);
     FcResult ergebnis;
-    FcPattern* treffer = FcFontMatch(konfig, muster, &ergebnis);
+    FcPattern* treffer = Bib().fcSuche(konfig, muster, &ergebnis);
     std::pair<std::string, bool> gefunden;
     if (treffer) {
         FcChar8* datei = nullptr;
-        if (FcPatternGetString(treffer, FC_FILE, 0, &datei) == FcResultMatch) {
+        if (Bib().fcHoleText(treffer, FC_FILE, 0, &datei) == FcResultMatch) {
             gefunden.first = reinterpret_cast<const char*>(datei);
         }
         int gewicht = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(treffer, FC_WEIGHT, 0, &gewicht);
+        Bib().fcHoleZahl(treffer, FC_WEIGHT, 0, &gewicht);
         gefunden.second = fett && gewicht < FC_WEIGHT_DEMIBOLD;
-        FcPatternDestroy(treffer);
+        Bib().fcMusterWeg(treffer);
     }
-    FcPatternDestroy(muster);
-    FcConfigDestroy(konfig);
+    Bib().fcMusterWeg(muster);
+    Bib().fcKonfigWeg(konfig);
     if (gefunden.first.empty()) {
         throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
     }
@@ -103,7 +173,7 @@ TTF_Font* Oeffne(const Schrift& schrift) {
     if (auto it = cache.find(schluessel); it != cache.end()) {
         font = it->second;
     } else {
-        font = TTF_OpenFont(datei.c_str(), groesse);
+        font = Bib().ttfOeffne(datei.c_str(), groesse);
         if (!font) {
             throw Fehler("Schriftart " + Cp1252ZuUtf8(schrift.name) +
                          " nicht lesbar: " + TTF_GetError());
@@ -111,7 +181,7 @@ TTF_Font* Oeffne(const Schrift& schrift) {
         cache.emplace(schluessel, font);
     }
     // The style belongs to the shared face; set it for every use.
-    TTF_SetFontStyle(font, kuenstlichFett ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    Bib().ttfStil(font, kuenstlichFett ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     return font;
 }
 
@@ -127,7 +197,7 @@ std::string NachUtf8(const std::string& text) {
 
 int Breite(TTF_Font* font, const std::string& utf8) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) {
+    if (Bib().ttfGroesse(font, utf8.c_str(), &w, &h) != 0) {
         return 0;
     }
     return w;
@@ -170,7 +240,7 @@ int TextBreite(const Schrift& schrift, const std::string& text) {
 
 int TextHoehe(const Schrift& schrift) {
     std::lock_guard<std::mutex> lock(Sperre());
-    return TTF_FontHeight(Oeffne(schrift));
+    return Bib().ttfHoehe(Oeffne(schrift));
 }
 
 void TextAus(Bild& ziel, int x, int y, const std::string& text) {
@@ -193,14 +263,13 @@ void TextAus(Bild& ziel, int x, int y, const std::string& text) {
         }
     }
     const int w = Breite(font, utf8);
-    const int h = TTF_FontHeight(font);
+    const int h = Bib().ttfHoehe(font);
     if (!ziel.pinsel.klar) {
         Fuelle(ziel, x, y, x + w, y + h, ziel.pinsel.farbe);
     }
     const Farbe f = ziel.schrift.farbe;
     const SDL_Color farbe{f.r, f.g, f.b, 255};
-    std::unique_ptr<SDL_Surface, FlaecheFrei> roh(
-        TTF_RenderUTF8_Blended(font, utf8.c_str(), farbe));
+    std::unique_ptr<SDL_Surface, FlaecheFrei> roh(Bib().ttfZeichne(font, utf8.c_str(), farbe));
     if (!roh) {
         return;  // nothing to draw, e.g. only characters the font lacks
     }

@@ -14,7 +14,7 @@ bool VerlangtGanzesBild(const SDL_WindowEvent& ereignis) {
 }
 
 Eingabe::Eingabe(SDL_Window* fenster, const Praesentierer& praesentierer)
-    : fenster_(fenster), praesentierer_(praesentierer) {}
+    : fenster_(fenster), praesentierer_(&praesentierer) {}
 
 Eingabe::Folge Eingabe::Uebersetze(const SDL_Event& ev, Ereignis& e) {
     e = Ereignis{};
@@ -32,6 +32,11 @@ Eingabe::Folge Eingabe::Uebersetze(const SDL_Event& ev, Ereignis& e) {
             mausGesehen_ = true;
             return Folge::Nichts;
         case SDL_KEYDOWN:
+            // Ctrl+Q ends the game at once, as closing the window does.
+            if (IstBeendenTaste(ev.key.keysym)) {
+                e.art = Ereignis::Art::Beenden;
+                return Folge::Ereignis;
+            }
             // Alt+Enter, and F11 as on most desktops, switch between full screen and window.
             if ((ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) ||
                 ev.key.keysym.sym == SDLK_F11) {
@@ -78,7 +83,7 @@ bool Eingabe::Knopf(const SDL_MouseButtonEvent& knopf, Ereignis& e) {
         x -= wx;
         y -= wy;
     }
-    const Bildpunkt punkt = ZuBildpunkt(praesentierer_.Ziel(), x, y);
+    const Bildpunkt punkt = ZuBildpunkt(praesentierer_->Ziel(), x, y);
     e.x = punkt.x;
     e.y = punkt.y;
     return true;

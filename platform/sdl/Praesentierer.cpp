@@ -42,6 +42,12 @@ void Praesentierer::ZeigeGanz() {
     ganzNoetig_ = false;
 }
 
+void Praesentierer::ZeigeGanz(const Bild& bild) {
+    stand_ = bild;
+    zuletzt_ = nullptr;  // no picture of the caller's has been seen yet
+    ZeigeGanz();
+}
+
 void Praesentierer::Vermesse(int fensterBreite, int fensterHoehe) {
     ziel_ = Rahmenziel(fensterBreite, fensterHoehe, wunsch_.wunsch);
 }

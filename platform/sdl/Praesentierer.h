@@ -33,14 +33,22 @@ public:
     // exposed, resized or switched between full screen and not.
     void ZeigeGanz();
 
+    // The whole window with this frame, which another presenter has been showing: from now on
+    // it is the frame on screen.
+    void ZeigeGanz(const Bild& bild);
+
     // Where the frame stands in the window, in window pixels, as the last present that
     // measured the window found it (before the first: at the window's top left).
     const Rechteck& Ziel() const { return ziel_; }
 
-protected:
-    // The frame as it is on screen.
+    // The frame as it is on screen, or as it was meant to be when the presenter failed.
     const Bild& Stand() const { return stand_; }
 
+    // True once this way of showing has failed for good (the server refused it): the backend
+    // then shows Stand() another way and drops this one.
+    virtual bool Ausgefallen() const { return false; }
+
+protected:
     // The window is this large now: the frame's place follows from it.
     void Vermesse(int fensterBreite, int fensterHoehe);
 

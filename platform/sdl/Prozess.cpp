@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/sdl/Fehlerbox.h"
+#include "platform/sdl/Tasten.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 
@@ -64,20 +65,23 @@ bool WaylandVerloren(SDL_Window* fenster) {
     return verloren;
 }
 
-// The text as the box gets it: at most fehlerbox::HoechstensBytes, cut before a UTF-8
-// sequence, and without NUL, which would end the argument early.
-std::string FuerDieBox(const std::string& text, bool& gekuerzt) {
-    std::string t = text.substr(0, text.find('\0'));
-    gekuerzt = t.size() < text.size();
-    if (t.size() > fehlerbox::HoechstensBytes) {
-        std::size_t n = fehlerbox::HoechstensBytes;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80)
-            --n;
-        t.resize(n);
-        t += "\xE2\x80\xA6";  // ...
-        gekuerzt = true;
-    }
-    return t;
+// The text as the box gets it: readable (fehlerbox::Lesbar: a NUL would end the argument
+// early), and at most fehlerbox::HoechstensBytes, cut before a UTF-8 sequence.
+std::string FuerDieBox(const std::string& lesbar) {
+    if (lesbar.size() <= fehlerbox::HoechstensBytes)
+        return lesbar;
+    std::size_t n = fehlerbox::HoechstensBytes;
+    while (n > 0 && (static_cast<unsigned char>(lesbar[n]) & 0xC0) == 0x80)
+        --n;
+    return lesbar.substr(0, n) + "...";
+}
+
+// The whole text on stderr, however long, and wherever a NUL stood in it.
+void SchreibeAufStderr(const std::string& lesbar) {
+    std::fputs("Mahjong: ", stderr);
+    std::fwrite(lesbar.data(), 1, lesbar.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 // Starts the box program; its process id, or -1 when it could not be started. It is started
@@ -159,24 +163,36 @@ void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
                     const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis,
                     const std::function<std::int64_t()>& dahinter) {
     std::fflush(nullptr);
-    bool gekuerzt = false;
-    const pid_t box = StarteBoxProgramm(FuerDieBox(textUtf8, gekuerzt));
-    if (box < 0) {
-        std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
+    const std::string lesbar = fehlerbox::Lesbar(textUtf8);
+    const bool zuLang = lesbar.size() > fehlerbox::HoechstensBytes;
+    const pid_t box = StarteBoxProgramm(FuerDieBox(lesbar));
+    if (box < 0 || zuLang)
+        SchreibeAufStderr(lesbar);
+    if (box < 0)
         return;
-    }
-    if (gekuerzt)
-        std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
     fehlerboxGruppe = box;
     // As a modal message box's own loop: the box program is asked after every event and at
     // least every BoxPruefMs, the window is answered, input is dropped, and the timers behind
     // the box tick on their deadlines.
     std::int64_t frist = dahinter ? dahinter() : -1;
-    int status = 0;
+    // Until the box program's own status is known, the text counts as not shown.
+    int status = -1;
     for (;;) {
-        const pid_t fertig = waitpid(box, &status, WNOHANG);
-        if (fertig == box || (fertig < 0 && errno != EINTR))
+        // Seen before it is reaped: while it is a zombie its process id, and so its group's,
+        // cannot go to another process.
+        siginfo_t info{};
+        const int r = waitid(P_PID, static_cast<id_t>(box), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (r < 0 && errno != EINTR)
             break;
+        if (r == 0 && info.si_pid == box) {
+            // Whatever ended the box program, a SIGKILL included, takes its group along: the
+            // box SDL draws from a child of it would otherwise stay on screen with no one to
+            // answer it.
+            kill(-box, SIGKILL);
+            while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
         std::int64_t warte = BoxPruefMs;
         if (frist >= 0) {
             const std::int64_t jetzt = static_cast<std::int64_t>(SDL_GetTicks64());
@@ -193,12 +209,15 @@ void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
             BeendeBeiVerlorenerAnzeige(fenster);
             BeendeSofort(0);
         }
+        // Ctrl+Q on the game's window ends the game with the box, as closing the window does.
+        if (ev.type == SDL_KEYDOWN && IstBeendenTaste(ev.key.keysym))
+            BeendeSofort(0);
         if (ev.type == SDL_WINDOWEVENT)
             beiFensterereignis(ev.window);
     }
     fehlerboxGruppe = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != fehlerbox::Weggeklickt)
-        std::fprintf(stderr, "Mahjong: %s\n", textUtf8.c_str());
+    if (!zuLang && (!WIFEXITED(status) || WEXITSTATUS(status) != fehlerbox::Weggeklickt))
+        SchreibeAufStderr(lesbar);
 }
 
 }  // namespace platform

@@ -24,9 +24,10 @@ void BeendeBeiVerlorenerAnzeige(SDL_Window* fenster);
 
 // The modal error box; returns once the player has dismissed it. Where no box can be shown,
 // the text goes to stderr instead. Meanwhile this process keeps answering its window: window
-// events go to beiFensterereignis, a close request ends the program, other input is dropped;
-// and whenever the deadline dahinter last returned (SDL_GetTicks64 scale) has come, dahinter
-// runs again. Call it on the main thread: the box ends when the thread that started it ends.
+// events go to beiFensterereignis, a close request or Ctrl+Q ends the program, other input is
+// dropped; and whenever the deadline dahinter last returned (SDL_GetTicks64 scale) has come,
+// dahinter runs again. Call it on the main thread: the box ends when the thread that started it
+// ends.
 void ZeigeFehlerbox(SDL_Window* fenster, const std::string& textUtf8,
                     const std::function<void(const SDL_WindowEvent&)>& beiFensterereignis,
                     const std::function<std::int64_t()>& dahinter);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/Eingabe.h"
 #include "platform/sdl/FlaechenPraesentierer.h"
@@ -60,6 +61,7 @@ public:
     bool WarteAufEreignis(Ereignis& e, std::int64_t bisMs) override {
         // The sound rests by itself once a cue has played out, so only input and the caller's
         // deadline wake this loop.
+        GibKlangFrei();
         for (;;) {
             SDL_Event ev;
             int da;
@@ -83,6 +85,7 @@ public:
         if (bild.Breite() != BildschirmBreite || bild.Hoehe() != BildschirmHoehe)
             return;
         praesentierer_->Praesentiere(bild);
+        PruefeAusfall();
 #ifdef MAHJONG_STARTZEIT
         if (!erstesBild_) {
             erstesBild_ = true;
@@ -90,9 +93,10 @@ public:
         }
 #endif
         if (fenster_->NachBild())
-            praesentierer_->ZeigeGanz();
+            ZeigeGanz();
         // Sound starts only now that the frame stands, so it can never hold the frame up.
         klang_->Freigeben();
+        GibKlangFrei();
     }
 
     void ZeigeFehler(const std::string& textUtf8, const HinterDerBox& dahinter) override {
@@ -101,7 +105,7 @@ public:
             fenster_->Sdl(), textUtf8,
             [this](const SDL_WindowEvent& ereignis) {
                 if (VerlangtGanzesBild(ereignis))
-                    praesentierer_->ZeigeGanz();
+                    ZeigeGanz();
             },
             dahinter);
     }
@@ -111,22 +115,35 @@ public:
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     }
 
+    // A cue asked for while handling an event starts once the frame of that event is on
+    // screen (or the loop waits again): its thread would otherwise take the second core from
+    // the X server while the press's change goes out; a later cue of the same handling replaces
+    // it, as it replaces a cue the sound thread has not begun.
     void SpieleWav(const std::string& pfad) override {
-        klang_->Spiele(pfad);
+        klangAuftrag_ = pfad;
     }
 
 private:
+    void GibKlangFrei() {
+        if (klangAuftrag_) {
+            klang_->Spiele(*klangAuftrag_);
+            klangAuftrag_.reset();
+        }
+    }
+
     // SDL's event handled; true when it gave the game an event.
     bool Verarbeite(const SDL_Event& ev, Ereignis& e) {
+        if (ev.type == SDL_WINDOWEVENT)
+            fenster_->Beobachte(ev.window);
         switch (eingabe_->Uebersetze(ev, e)) {
             case Eingabe::Folge::Ereignis:
                 return true;
             case Eingabe::Folge::GanzZeigen:
-                praesentierer_->ZeigeGanz();
+                ZeigeGanz();
                 return false;
             case Eingabe::Folge::Wechseln:
                 fenster_->WechsleModus();
-                praesentierer_->ZeigeGanz();
+                ZeigeGanz();
                 return false;
             case Eingabe::Folge::Nichts:
                 return false;
@@ -134,11 +151,28 @@ private:
         return false;
     }
 
+    void ZeigeGanz() {
+        praesentierer_->ZeigeGanz();
+        PruefeAusfall();
+    }
+
+    // A presenter the server refused gives way to the window's surface, which shows the frame
+    // it was showing; the game notices nothing.
+    void PruefeAusfall() {
+        if (!praesentierer_->Ausgefallen())
+            return;
+        auto ersatz = ErzeugeFlaechenPraesentierer(fenster_->Sdl(), fenster_->Wunsch(), true);
+        ersatz->ZeigeGanz(praesentierer_->Stand());
+        eingabe_->OrientiereAn(*ersatz);
+        praesentierer_ = std::move(ersatz);
+    }
+
     // Members end in reverse: the cues first, the window and SDL's video last.
     std::optional<SdlFenster> fenster_;
     std::unique_ptr<Praesentierer> praesentierer_;
     std::optional<Eingabe> eingabe_;
     std::unique_ptr<Klang> klang_;
+    std::optional<std::string> klangAuftrag_;  // the cue to start after the next present
 #ifdef MAHJONG_STARTZEIT
     bool erstesBild_ = false;
 #endif

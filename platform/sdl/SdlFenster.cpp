@@ -1,11 +1,14 @@
 // The game's one window and SDL's video: hints, start, the window's making, its name and icon,
-// its showing after the first frame and the switch between full screen and a window.
+// its place on the desktop, its showing after the first frame, the switch between full screen
+// and a window, and what it remembers of itself.
 #include "platform/sdl/SdlFenster.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/bild/Bildwechsel.h"
 #include "platform/sdl/Prozess.h"
+#include "platform/sdl/Schreibtisch.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 
@@ -57,22 +60,27 @@ SdlFenster::Video::~Video() {
 }
 
 SdlFenster::SdlFenster(const std::string& titel, const Anzeige& anzeige)
-    : fensterModus_(anzeige.fenster) {
+    : skalierung_(anzeige.skalierung),
+      datei_(EinstellungsDatei(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
+    const FensterEinstellung gemerkt = LadeFensterEinstellung(datei_);
+    fensterModus_ = anzeige.fenster.value_or(!gemerkt.vollbild);
+    maximiert_ = gemerkt.maximiert;
     SDL_DisplayMode modus{};
     int breite = BildschirmBreite, hoehe = BildschirmHoehe;
     if (SDL_GetDesktopDisplayMode(0, &modus) == 0) {
         breite = modus.w;
         hoehe = modus.h;
     }
-    // A given factor is held to what the desktop can show; the window opens at the largest
-    // whole factor the desktop holds (or the given one), so that it starts pixel-exact.
-    fensterFaktor_ = WaehleFaktor(breite, hoehe, std::max(0, anzeige.skalierung));
-    wunsch_.wunsch = anzeige.skalierung > 0 ? fensterFaktor_ : anzeige.skalierung;
+    // A given factor is held to what the desktop can show.
+    const int faktor = WaehleFaktor(breite, hoehe, std::max(0, anzeige.skalierung));
+    wunsch_.wunsch = anzeige.skalierung > 0 ? faktor : anzeige.skalierung;
     if (fensterModus_) {
-        fenster_ =
-            SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             BildschirmBreite * fensterFaktor_, BildschirmHoehe * fensterFaktor_,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        // Maximised only once shown: a window manager that maps a window maximised knows no
+        // size to give it back when it is un-maximised.
+        fenster_ = SDL_CreateWindow(titel.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    BildschirmBreite, BildschirmHoehe,
+                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        maximierenAusstehend_ = maximiert_;
     } else {
         fenster_ = SDL_CreateWindow(titel.c_str(), 0, 0, breite, hoehe,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -80,11 +88,30 @@ SdlFenster::SdlFenster(const std::string& titel, const Anzeige& anzeige)
     }
     if (!fenster_)
         throw Fehler(std::string("Das Fenster kann nicht angelegt werden: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(fenster_, MindestBreite, MindestHoehe);
+    SDL_SetWindowMinimumSize(fenster_, MindestFensterBreite, MindestFensterHoehe);
     SetzeSymbol(fenster_);
+    // A full screen has no frame to ask for; its way back asks when it goes.
+    tisch_ = FrageSchreibtisch(fenster_, gemerkt.fenster, fensterModus_);
+    if (gemerkt.fenster) {
+        Rechteck lage = *gemerkt.fenster;
+        if (anzeige.skalierung > 0) {
+            // A factor the command line gives sizes the window; the place stays the player's.
+            const Rechteck passend = OeffnendeLage(tisch_, anzeige.skalierung);
+            lage.breite = passend.breite;
+            lage.hoehe = passend.hoehe;
+        }
+        normal_ = HoleZurueck(lage, tisch_);
+    }
+    if (fensterModus_) {
+        const Rechteck ziel = Ziel();
+        SDL_SetWindowSize(fenster_, ziel.breite, ziel.hoehe);
+        // Not shown yet: the window manager puts the frame's corner where the window stands.
+        SDL_SetWindowPosition(fenster_, ziel.x - tisch_.rahmen.links, ziel.y - tisch_.rahmen.oben);
+    }
 }
 
 SdlFenster::~SdlFenster() {
+    Merke(true);
     SDL_DestroyWindow(fenster_);
 }
 
@@ -99,6 +126,11 @@ bool SdlFenster::NachBild() {
         zeigenAusstehend_ = false;
         SDL_ShowWindow(fenster_);  // mapped already: SDL only takes note
     }
+    if (maximierenAusstehend_) {
+        maximierenAusstehend_ = false;
+        SDL_MaximizeWindow(fenster_);
+        return true;
+    }
     if (!vollbildAusstehend_)
         return false;
     vollbildAusstehend_ = false;
@@ -106,19 +138,82 @@ bool SdlFenster::NachBild() {
     return true;  // the window's surface may have changed with its state
 }
 
+Rechteck SdlFenster::Lage() const {
+    Rechteck r;
+    SDL_GetWindowPosition(fenster_, &r.x, &r.y);
+    SDL_GetWindowSize(fenster_, &r.breite, &r.hoehe);
+    return r;
+}
+
+Rechteck SdlFenster::Ziel() const {
+    return normal_ ? *normal_ : OeffnendeLage(tisch_, skalierung_);
+}
+
+bool SdlFenster::Frei() const {
+    constexpr Uint32 nichtFrei =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    return fensterModus_ && !zeigenAusstehend_ && (SDL_GetWindowFlags(fenster_) & nichtFrei) == 0;
+}
+
+void SdlFenster::Beobachte(const SDL_WindowEvent& ereignis) {
+    switch (ereignis.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (Frei()) {
+                const Rechteck jetzt = Lage();
+                if (normal_ != jetzt) {
+                    vorher_ = normal_;
+                    normal_ = jetzt;
+                    genommenMs_ = SDL_GetTicks64();
+                }
+            }
+            return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // A window manager may send the maximised size before the state: a size taken just
+            // now is the maximised one, not the window's own.
+            if (SDL_GetTicks64() - genommenMs_ < MaximierungsFolgeMs)
+                normal_ = vorher_;
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlFenster::Merke(bool lageNehmen) {
+    if (lageNehmen && fensterModus_ && !maximierenAusstehend_) {
+        maximiert_ = (SDL_GetWindowFlags(fenster_) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (Frei())
+            normal_ = Lage();
+    }
+    FensterEinstellung einstellung;
+    einstellung.vollbild = !fensterModus_;
+    einstellung.maximiert = maximiert_;
+    einstellung.fenster = normal_;
+    SpeichereFensterEinstellung(datei_, einstellung);
+}
+
 void SdlFenster::WechsleModus() {
     vollbildAusstehend_ = false;
-    fensterModus_ = !fensterModus_;
+    maximierenAusstehend_ = false;
     if (fensterModus_) {
+        Merke(true);  // what the window returns to
+        fensterModus_ = false;
+        SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        fensterModus_ = true;
         SDL_SetWindowFullscreen(fenster_, 0);
         SDL_SetWindowBordered(fenster_, SDL_TRUE);
         SDL_SetWindowResizable(fenster_, SDL_TRUE);
-        SDL_SetWindowSize(fenster_, BildschirmBreite * fensterFaktor_,
-                          BildschirmHoehe * fensterFaktor_);
-        SDL_SetWindowPosition(fenster_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    } else {
-        SDL_SetWindowFullscreen(fenster_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // SDL places a shown window by its client area once it knows the frame.
+        tisch_.rahmen = WarteAufRahmen(fenster_);
+        const Rechteck ziel = Ziel();
+        normal_ = ziel;
+        SDL_SetWindowSize(fenster_, ziel.breite, ziel.hoehe);
+        SDL_SetWindowPosition(fenster_, ziel.x, ziel.y);
+        if (maximiert_)
+            SDL_MaximizeWindow(fenster_);
     }
+    Merke(false);
 }
 
 }  // namespace platform

@@ -73,4 +73,9 @@ int Tastencode(const SDL_Keysym& taste) {
     return 0;
 }
 
+bool IstBeendenTaste(const SDL_Keysym& taste) {
+    return (taste.mod & KMOD_CTRL) && !(taste.mod & (KMOD_ALT | KMOD_MODE)) &&
+           Tastencode(taste) == 'Q';
+}
+
 }  // namespace platform

@@ -13,4 +13,8 @@ int VirtuellerCode(SDL_Keycode k);
 // letter there (a Cyrillic layout, say), by its position on the keyboard.
 int Tastencode(const SDL_Keysym& taste);
 
+// Ctrl+Q (with Shift or without, not with Alt or AltGr), on any layout where Q is a letter and
+// else by its place: it ends the game as closing the window does.
+bool IstBeendenTaste(const SDL_Keysym& taste);
+
 }  // namespace platform

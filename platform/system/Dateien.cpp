@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/system/Fehler.h"
+#include "platform/system/Speicher.h"
 
 namespace platform {
 
@@ -541,10 +542,7 @@ int Reserviere(int fd, off_t alt, off_t gesamt) {
     if (!Erlaubt(Schreibschritt::Reservieren)) {
         return errno;
     }
-    int fehler = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, gesamt) == 0 ? 0 : errno;
-    if (fehler == EOPNOTSUPP || fehler == ENOSYS) {
-        fehler = ::posix_fallocate(fd, 0, gesamt);
-    }
+    const int fehler = ReserviereRaum(fd, gesamt);
     struct stat st;
     if (fehler != 0 && ::fstat(fd, &st) == 0 && st.st_size != alt) {
         ::ftruncate(fd, alt);

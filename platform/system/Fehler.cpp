@@ -1,5 +1,5 @@
-// The platform's assertion and the Windows-1252 to UTF-8 conversion that messages and text
-// output use. No SDL here, so that every library may call it.
+// The platform's error text, its assertion and the Windows-1252 to UTF-8 conversion that
+// messages and text output use. No SDL here, so that every library may call it.
 #include "platform/system/Fehler.h"
 
 #include <cstdint>
@@ -7,6 +7,18 @@
 #include <cstdlib>
 
 namespace platform {
+
+std::string Fehler::OhneNul(const std::string& text) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0')
+            aus += "\xEF\xBF\xBD";
+        else
+            aus += c;
+    }
+    return aus;
+}
 
 void Verletzt(const char* bedingung, const char* datei, int zeile, const char* text) {
     std::fprintf(stderr, "%s:%d: %s (verletzt: %s)\n", datei, zeile, text, bedingung);

@@ -7,10 +7,15 @@
 
 namespace platform {
 
-// what() is UTF-8, ready for the message box.
+// what() is UTF-8, ready for the message box. A NUL byte in the text (a list saved as UTF-16
+// names its bad line with one) would end what() there and cut the reason off: it is kept as
+// U+FFFD, a visible mark.
 class Fehler : public std::runtime_error {
 public:
-    explicit Fehler(const std::string& textUtf8) : std::runtime_error(textUtf8) {}
+    explicit Fehler(const std::string& textUtf8) : std::runtime_error(OhneNul(textUtf8)) {}
+
+private:
+    static std::string OhneNul(const std::string& text);
 };
 
 // Programmer errors: one assertion with a message, active in every build.

@@ -1,5 +1,5 @@
 // The browser's answers to what system/ leaves to the engine folder: where the high-score list
-// is kept (Ablage.h) and fresh memory made present (Speicher.h).
+// is kept (Ablage.h), fresh memory made present and a file's room reserved (Speicher.h).
 #include "platform/system/Ablage.h"
 #include "platform/system/Speicher.h"
 
@@ -14,5 +14,9 @@ std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
 
 // WebAssembly has no way to ask for pages ahead: they come in on first touch.
 void LegeSeitenAn(void*, std::size_t) {}
+
+int ReserviereRaum(int, off_t) {
+    return 0;
+}
 
 }  // namespace platform

@@ -215,6 +215,9 @@ TEST_F(HSListeTest, FehlendeZeilenAmEnde) {
          "'' ist kein g\xC3\xBCltiger Integerwert", -1, "alt"},
         {"bad score line", "A\r\n5\r\nd\r\nB\r\n7x\r\ne\r\nC\r\n1\r\nf\r\n",
          "'7x' ist kein g\xC3\xBCltiger Integerwert", -1, "alt"},
+        // A list saved as UTF-16: the NUL is shown, and the reason after it is not cut off.
+        {"NUL in the score line", std::string("A\r\n5\r\nd\r\nB\r\n7\0\r\ne\r\n", 19),
+         "'7\xEF\xBF\xBD' ist kein g\xC3\xBCltiger Integerwert", -1, "alt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -44,7 +44,7 @@ bestand() {  # every entry under the unpacked root with its kind, mode, owner, s
 bestand >"$ARBEIT/vorher.txt"
 
 starte_paket() {
-    (cd "$HEIM" && exec env HOME="$HEIM" XDG_DATA_HOME="$DATEN" \
+    (cd "$HEIM" && exec env HOME="$HEIM" XDG_DATA_HOME="$DATEN" XDG_CONFIG_HOME="$HEIM/.config" \
         "${SPIELER[@]}" "$STARTER" --skalierung="$SKALIERUNG") &
     SPID=$!
     for _ in $(seq 100); do xdotool search --name Mahjong >/dev/null 2>&1 && break; sleep 0.1; done

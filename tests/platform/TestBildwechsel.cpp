@@ -81,6 +81,12 @@ TEST(Bildwechsel, ChangedRectanglesCoverEveryChangedPixelAndLittleMore) {
          {{100, 37, 42, 2}, {100, 86, 42, 2}, {100, 37, 2, 51}, {140, 37, 2, 51}},
          42 * 51},
         {"two distant tiles", {{20, 20, 40, 50}, {500, 400, 40, 50}}, 2 * 40 * 50 + 40 * 16},
+        // Rows of one band that widen the change to the left and to the right of the rows
+        // before them, by less and by more than eight bytes.
+        {"a widening wedge",
+         {{300, 10, 2, 1}, {299, 11, 4, 1}, {290, 12, 22, 1}, {280, 13, 2, 1}, {320, 14, 3, 1}},
+         43 * 5},
+        {"a row's two ends", {{0, 5, 1, 1}, {639, 5, 1, 1}, {3, 6, 1, 1}}, 640 * 2},
         {"the whole frame", {{0, 0, 640, 480}}, 640 * 480},
     };
     for (const Fall& f : faelle) {

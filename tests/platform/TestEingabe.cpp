@@ -131,4 +131,42 @@ TEST(Eingabe, AltEnterSwitchesOnceAndItsEnterNeverReachesTheGame) {
     EXPECT_EQ(e.art, Ereignis::Art::Beenden);
 }
 
+// Ctrl+Q ends the game as closing the window does, whatever the layout calls Q; Q alone, or with
+// Alt or AltGr (a character on some layouts), is the game's.
+TEST(Eingabe, CtrlQEndsTheGameAsClosingTheWindowDoes) {
+    Ruhig praesentierer;
+    Eingabe eingabe(nullptr, praesentierer);
+    struct Fall {
+        const char* name;
+        SDL_Event ev;
+        bool beendet;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+Q", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL), true},
+        {"right Ctrl+Shift+Q", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_RCTRL | KMOD_LSHIFT),
+         true},
+        {"Ctrl+Q held", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL, 1), true},
+        {"Ctrl and the Q of AZERTY", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_A, KMOD_LCTRL), true},
+        {"Ctrl and Cyrillic short i in the Q place",
+         Taste(SDL_KEYDOWN, 0x439, SDL_SCANCODE_Q, KMOD_LCTRL), true},
+        {"Ctrl and the A of AZERTY in the Q place",
+         Taste(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_Q, KMOD_LCTRL), false},
+        {"Q alone", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q), false},
+        {"Ctrl+Alt+Q", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_LALT), false},
+        {"Ctrl+AltGr+Q", Taste(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_MODE), false},
+        {"Ctrl+W", Taste(SDL_KEYDOWN, SDLK_w, SDL_SCANCODE_W, KMOD_LCTRL), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Ereignis e;
+        const Eingabe::Folge folge = eingabe.Uebersetze(f.ev, e);
+        if (f.beendet) {
+            ASSERT_EQ(folge, Eingabe::Folge::Ereignis);
+            EXPECT_EQ(e.art, Ereignis::Art::Beenden);
+        } else {
+            EXPECT_EQ(folge, Eingabe::Folge::Nichts);
+        }
+    }
+}
+
 }  // namespace

@@ -19,9 +19,11 @@ cp -r "$BIN"/. "$ARBEIT/spiel/"
 # writes the number once it accepts clients. It never resets: a script that starts the game
 # again right after it ended would otherwise meet the server mid-reset.
 # XVFB_ZUSATZ: further options of the server, e.g. "-extension MIT-SHM" for one that shares
-# no memory with its clients, as a display over the network.
+# no memory with its clients, as a display over the network. XVFB_VORSATZ, SPIEL_VORSATZ: a
+# command the server, the game is run by, e.g. "unshare --ipc" for an IPC namespace of its own
+# (it executes the program in its place, so the process ids stay the program's).
 # shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" >/dev/null 2>&1 &
+${XVFB_VORSATZ:-} Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" >/dev/null 2>&1 &
 XPID=$!
 for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
 DISPLAY_NR=$(head -n 1 "$ARBEIT/display")
@@ -29,6 +31,10 @@ DISPLAY_NR=$(head -n 1 "$ARBEIT/display")
 export DISPLAY=":$DISPLAY_NR"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# What the game remembers of its window stays with the run: every start of a script begins
+# where the script's previous start left, never where the tester's own game was left.
+export XDG_CONFIG_HOME="$ARBEIT/konfig"
+EINSTELLUNG="$XDG_CONFIG_HOME/mahjong/fenster.conf"
 
 # Hot spots, keys and the board grid from the screen definitions the program is built from:
 # TITEL_START="x y" is the middle of the start hot spot, TITEL_START_RECHTECK its rectangle.
@@ -49,7 +55,8 @@ F=1
 SKALIERUNG=${SKALIERUNG:-ganz}
 
 starte_spiel() {  # starte_spiel [options of the game]
-    (cd "$ARBEIT" && exec "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" "$@") &
+    # shellcheck disable=SC2086
+    (cd "$ARBEIT" && exec ${SPIEL_VORSATZ:-} "$ARBEIT/spiel/mahjong" --skalierung="$SKALIERUNG" "$@") &
     SPID=$!
     for _ in $(seq 100); do xdotool search --name Mahjong >/dev/null 2>&1 && break; sleep 0.1; done
     sleep 1
@@ -72,6 +79,57 @@ starte_fenstermanager() {  # openbox on the display, ready once it answers wmctr
     openbox --sm-disable >"$ARBEIT/openbox.log" 2>&1 &
     for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
     fehler "openbox did not start"
+}
+
+starte_leiste() {  # starte_leiste <height>: a panel along the display's bottom edge that reserves
+    # its height, as a desktop's task bar does; openbox then reports the rest as the work area
+    local b=${BILDSCHIRM%x*} h=${BILDSCHIRM#*x} leiste _
+    xmessage -geometry "${b}x$1+0+$((h - $1))" -name leiste " " >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        leiste=$(xdotool search --name '^leiste$' 2>/dev/null | head -n 1) && [ -n "$leiste" ] && break
+        sleep 0.05
+    done
+    [ -n "$leiste" ] || fehler "the panel did not appear"
+    xprop -id "$leiste" -f _NET_WM_STRUT_PARTIAL 32c \
+        -set _NET_WM_STRUT_PARTIAL "0,0,0,$1,0,0,0,0,0,0,0,$((b - 1))"
+    for _ in $(seq 100); do
+        [ "$(arbeitsflaeche)" = "0 0 $b $((h - $1))" ] && return 0
+        sleep 0.05
+    done
+    fehler "the work area does not leave out the panel: $(arbeitsflaeche)"
+}
+
+arbeitsflaeche() {  # the work area openbox reports: "x y width height"
+    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'
+}
+
+spielfenster() {  # the game's own window: the first one named Mahjong
+    xdotool search --name '^Mahjong$' 2>/dev/null | head -n 1
+}
+
+fensterlage() {  # fensterlage <window>: its client area on the display, "x y width height"
+    local info
+    info=$(xwininfo -id "$1")
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+         /Width:/ {b = $2} /Height:/ {h = $2} END {print x, y, b, h}' <<<"$info"
+}
+
+rahmen() {  # rahmen <window>: the frame openbox draws around it, "left right top bottom"
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,
+}
+
+fensterzustand() {  # fensterzustand <window>: its _NET_WM_STATE, the atoms after the "="
+    xprop -id "$1" _NET_WM_STATE | sed 's/.*= *//; s/.*not found.*//'
+}
+
+warte_bis() {  # warte_bis <what> <command...>: polls for 5 s until the command succeeds
+    local was=$1 _
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fehler "$was"
 }
 
 fehler() {

@@ -113,7 +113,7 @@ neuer_schirm() {  # neuer_schirm <WxH>: the game ended, a fresh Xvfb of that siz
     wait "$XPID" 2>/dev/null || true
     : >"$ARBEIT/display"
     # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" \
+    ${XVFB_VORSATZ:-} Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset ${XVFB_ZUSATZ:-} 3>"$ARBEIT/display" \
         >/dev/null 2>&1 &
     XPID=$!
     for _ in $(seq 200); do [ -s "$ARBEIT/display" ] && break; sleep 0.05; done
@@ -146,6 +146,8 @@ pruefe_druecke() {
     warte_still titel
     ist_titel titel
     rand_schwarz titel 0 0 "$b" "$h"
+    # NACH_TITEL: a command a script runs once the title stands, before the first press.
+    ${NACH_TITEL:-}
 
     read -r x y _ _ <<<"$TITEL_START_RECHTECK"
     bleibt_an titel_daneben titel "$(letztes_x $((x - 1)))" "$(erstes_y "$y")" \

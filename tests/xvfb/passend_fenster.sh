@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Real window under openbox on a 1920x1080 display, fitted: --fenster opens at factor 2; with a
-# tile marked, the window is made 1000x800 (the frame fills the width, black above and below),
-# then 1500x1000 (it fills the height), then maximized; each time the frame refits to the new
-# client area, black around it, and still shows the mark on its tile; presses keep landing.
+# Real window under openbox on a 1920x1080 display, fitted: a window remembered at 1280x960 opens
+# so, the frame at factor 2; with a tile marked, the window is made 1000x800 (the frame fills the
+# width, black above and below), then 1500x1000 (it fills the height), then maximized; each time
+# the frame refits to the new client area, black around it, and still shows the mark on its
+# tile; presses keep landing.
 BILDSCHIRM=1920x1080
 SKALIERUNG=passend
 source "$(dirname "$0")/lib.bash"
@@ -58,7 +59,9 @@ warte_auf_rahmen() {  # warte_auf_rahmen <name>: polls until the window shows th
 
 leere_bestenliste
 starte_fenstermanager
-starte_spiel --fenster
+mkdir -p "${EINSTELLUNG%/*}"
+printf 'modus=fenster\nfenster=320,60,1280,960\n' >"$EINSTELLUNG"
+starte_spiel
 fenster=$(xdotool search --name '^Mahjong$' | head -n 1)
 warte_auf_groesse 1280x960
 erwarte_gleich "the frame in the new window" "$FX $FY 1280 960" "$ZX $ZY $ZB $ZH"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Real window under openbox: a close request from the window manager (wmctrl -c) or SIGTERM
-# ends the game at once with status 0 and writes nothing, on the title screen, during a game,
-# on the name entry screen after a game with points, and while an error box is open (the box
-# goes with the game).
+# Real window under openbox: a close request from the window manager (wmctrl -c), Ctrl+Q (within
+# a second) or SIGTERM ends the game at once with status 0 and writes nothing, on the title
+# screen, during a game, on the name entry screen after a game with points, and while an error
+# box is open (the box goes with the game).
 source "$(dirname "$0")/lib.bash"
 
 D="$ARBEIT/spiel"
@@ -10,17 +10,19 @@ starte_fenstermanager
 leere_bestenliste
 cp "$D/HISCORE.LST" "$ARBEIT/liste.vorher"
 
-spielfenster() {  # the game's own window: the first one named Mahjong
-    xdotool search --name '^Mahjong$' | head -n 1
-}
-
-schliesse() {  # schliesse <wm|term> <where>: the close request; the game must end at once
-    local fenster anfang rc=0 _
+schliesse() {  # schliesse <wm|strg|term> <where>: the close request; the game must end at once
+    local fenster anfang rc=0 frist=50 _
     fenster=$(spielfenster)
+    # Ctrl+Q goes to the game's window, where the error box has taken the focus too.
+    [ "$1" = strg ] && xdotool windowactivate --sync "$fenster" 2>/dev/null
     anfang=$(date +%s%N)
-    if [ "$1" = wm ]; then wmctrl -i -c "$fenster"; else kill -TERM "$SPID"; fi
-    for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$SPID" 2>/dev/null && fehler "$1 on $2: the game did not end within 2.5 s"
+    case $1 in
+        wm) wmctrl -i -c "$fenster" ;;
+        strg) xdotool key ctrl+q; frist=20 ;;
+        term) kill -TERM "$SPID" ;;
+    esac
+    for _ in $(seq $frist); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$SPID" 2>/dev/null && fehler "$1 on $2: the game did not end within $((frist * 50)) ms"
     wait "$SPID" || rc=$?
     SPID=""
     erwarte_gleich "$1 on $2: exit status" 0 "$rc"
@@ -49,7 +51,7 @@ zur_eingabe() {  # a matched pair gives points; the end hot spot then opens the 
     schritt name eingabe $TASTE_UE  # a letter typed: there is a name to write
 }
 
-for weg in wm term; do
+for weg in wm strg term; do
     starte_spiel
     warte_auf_datei titel "$D/titelbild.bmp"
     schliesse $weg "the title"
@@ -66,7 +68,7 @@ done
 
 # An error box: the name entry's picture is missing, T on the title reports it.
 mv "$D/hseingabe.bmp" "$ARBEIT/hseingabe.bmp"
-for weg in wm term; do
+for weg in wm strg term; do
     starte_spiel
     warte_auf_datei titel "$D/titelbild.bmp"
     xdotool key "$TITEL_EINGABE_TASTE"

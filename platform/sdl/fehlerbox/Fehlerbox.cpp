@@ -3,6 +3,7 @@
 #include "platform/sdl/Fehlerbox.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "platform/sdl/fehlerbox/Bildschirm.h"
 
 namespace {
 
@@ -23,6 +27,17 @@ void BeendeGruppe(int) {
     if (eigeneGruppe)
         kill(0, SIGKILL);
     _exit(1);
+}
+
+pid_t boxProgramm = 0;
+
+// In every child forked off this program (SDL's, which draws the box; a dialog program SDL
+// may start): it dies with this program, however this program ends. A SIGKILL runs no handler
+// here, and the child would stay on screen, a box nobody waits for.
+void BindeAnBoxProgramm() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxProgramm)
+        _exit(1);
 }
 
 }  // namespace
@@ -51,7 +66,26 @@ int main(int argc, char** argv) {
     if (getppid() != static_cast<pid_t>(spiel))
         return fb::KeineBox;
 
-    const std::string text = fb::BrichUm(argv[2], fb::Zeilenbreite);
-    const int r = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong", text.c_str(), nullptr);
-    return r == 0 ? fb::Weggeklickt : fb::KeineBox;
+    boxProgramm = getpid();
+    if (pthread_atfork(nullptr, nullptr, BindeAnBoxProgramm) != 0)
+        return fb::KeineBox;
+
+    fb::Bildschirm schirm;
+    std::string text = fb::Lesbar(argv[2]);
+    if (!schirm.ZeigtErsatzzeichen()) {
+        const std::string_view ersatz = fb::Ersatzzeichen;
+        for (std::size_t i = text.find(ersatz); i != std::string::npos;
+             i = text.find(ersatz, i + 1))
+            text.replace(i, ersatz.size(), "?");
+    }
+    const fb::Satz satz = fb::Setze(text, schirm.Zeilen(), [&schirm](std::string_view zeile) {
+        return fb::Zeichen(zeile) <= fb::Zeilenbreite && schirm.Passt(zeile);
+    });
+    schirm.HoleFokusFuerDieBox();
+    const int r =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mahjong", satz.text.c_str(), nullptr);
+    schirm.GibFokusZurueck();
+    if (r != 0)
+        return fb::KeineBox;
+    return satz.gekuerzt ? fb::Gekuerzt : fb::Weggeklickt;
 }
