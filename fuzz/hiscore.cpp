@@ -10,7 +10,7 @@
 namespace {
 
 bool Gleich(const highscore::HSListe& a, const highscore::HSListe& b) {
-    return a.HSNamen == b.HSNamen && a.HSPunkte == b.HSPunkte && a.HSDaten == b.HSDaten;
+    return a.Eintraege == b.Eintraege;
 }
 
 // Line ends and the end-of-text byte split or cut a line; nothing read may hold one.
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const platform::Fehler&) {
     }
     for (int r = 1; r <= 10; ++r) {
-        FUZZ_PRUEFE(Zeilenrein(gelesen.HSNamen[r]));
-        FUZZ_PRUEFE(Zeilenrein(gelesen.HSDaten[r]));
+        FUZZ_PRUEFE(Zeilenrein(gelesen.Eintraege[r].name));
+        FUZZ_PRUEFE(Zeilenrein(gelesen.Eintraege[r].datum));
     }
 
     highscore::HSSpeichern(gelesen, pfad);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/Hilfen.h"
-#include "highscore/HSListe.h"
+#include "highscore/Datum.h"
 #include "platform/bild/Bild.h"
 #include "platform/headless/Headless.h"
 #include "platform/oberflaeche/Oberflaeche.h"

@@ -1,38 +1,18 @@
-// The high-score unit's state and routines: the table of ten, HISCORE.LST, the rank rule.
+// The high-score unit's state and the routines that bring its table to and from HISCORE.LST:
+// which file, kept aside when unreadable, merged with what other games saved meanwhile.
 // The title screen, the game screen's end and the two high-score screens use it.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "highscore/HSTabelle.h"
+
 namespace highscore {
 
-// The longest name or date a list of this game holds, in bytes (Windows-1252: characters).
-// The name entry screen stops there; a longer text comes from a file written elsewhere. Ten
-// entries of such texts stay far below the 1 MiB its reader takes (platform::MaxTextGroesse).
-inline constexpr std::size_t LaengsterText = 255;
-
-// The three columns of a table of ten, index 1..10; [0] unused.
-struct HSTabelle {
-    std::array<std::string, 11> namen{};
-    std::array<std::string, 11> daten{};
-    std::array<std::int32_t, 11> punkte{};
-    bool operator==(const HSTabelle&) const = default;
-};
-
-struct HSEintrag {
-    std::string name;
-    std::int32_t punkte = 0;
-    std::string datum;
-};
-
 struct HSListe {
-    std::array<std::string, 11> HSNamen{};  // index 1..10; [0] unused
-    std::array<std::string, 11> HSDaten{};
-    std::array<std::int32_t, 11> HSPunkte{};
+    HSTabelle Eintraege{};
     std::int32_t HSPlatz = 0;
     std::string SpielerName;  // Windows-1252
     // The newest entry is only in memory: its save failed. The high-score screen then shows
@@ -41,7 +21,7 @@ struct HSListe {
     // Other games may write the same file. Basis is the table as this game last read or
     // wrote it; Offen the entries this game made that are not on disk yet. A save that
     // finds the file changed since Basis keeps the file's list and adds Offen to it.
-    HSTabelle Basis;
+    HSTabelle Basis{};
     std::vector<HSEintrag> Offen;
     // The name under which the next save keeps the list file aside, beside it, because it
     // could not be read: set by the failed HSLaden that said so, used until a save succeeds.
@@ -88,14 +68,5 @@ void HSPruefen(HSListe& l, const std::string& pfad, std::int32_t punkte, HSAblau
 // Sets Geteilt and the Hinweis for a player whose own list in eigenes stands in for the shared
 // one in geteilt, which they cannot write; does nothing where geteilt holds no list.
 void HSTeile(HSListe& l, const std::string& geteilt, const std::string& eigenes);
-// Today's date as the entry's text (Windows-1252): the short date of the user's locale for
-// dates, or day.month.year of two digits each where that is C, POSIX, unset or missing, or
-// where its short date has characters Windows-1252 cannot hold.
-std::string HeutigesDatum();
-// The same for a given moment and given values of LC_ALL, LC_TIME and LANG (null: unset).
-std::string HeutigesDatum(std::time_t jetzt, const char* lcAll, const char* lcTime,
-                          const char* lang);
-// UTF-8 to Windows-1252; characters it cannot hold, and broken sequences, become "?".
-std::string Utf8ZuCp1252(const std::string& text);
 
 }  // namespace highscore

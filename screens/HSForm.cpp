@@ -18,13 +18,14 @@ void ZeichneZeile(platform::Bild& bild, const highscore::HSListe& l, int i, plat
     bild.schrift.farbe = farbe;
     using namespace assets::hs;
     const int y = ZeileY(i) + dy;
-    const bool platzhalter = l.HSNamen[i] == "---";
+    const highscore::HSEintrag& e = l.Eintraege[i];
+    const bool platzhalter = e.name == "---";
     if (!platzhalter)
-        platform::TextAus(bild, SpalteName + dx, y, l.HSNamen[i]);
-    if (l.HSPunkte[i] != 0)
-        platform::TextAus(bild, SpaltePunkte + dx, y, platform::IntToStr(l.HSPunkte[i]));
+        platform::TextAus(bild, SpalteName + dx, y, e.name);
+    if (e.punkte != 0)
+        platform::TextAus(bild, SpaltePunkte + dx, y, platform::IntToStr(e.punkte));
     if (!platzhalter)
-        platform::TextAus(bild, SpalteDatum + dx, y, l.HSDaten[i]);
+        platform::TextAus(bild, SpalteDatum + dx, y, e.datum);
 }
 
 }  // namespace

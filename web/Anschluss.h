@@ -14,7 +14,7 @@ namespace web {
 std::string Bildschirmname(const std::string& fenster);
 
 // The stored list with the entries of eigen that bekannt does not hold, each placed by the
-// rank rule as the desktop's save places another game's entries (highscore::HSSpeichern);
+// rank rule as the desktop's save places its entries into another game's list (highscore::Vereine);
 // lists as HISCORE.LST's bytes. Where one of the three cannot be read as a list, eigen.
 std::string VereineListen(const std::string& gespeichert, const std::string& bekannt,
                           const std::string& eigen);

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/Fehler.h"
 #include "platform/system/Speicher.h"
@@ -379,26 +380,13 @@ TextLeser::TextLeser(const std::string& pfad) {
     }
 }
 
-bool TextLeser::Ende() const {
-    return pos_ >= inhalt_.size();
-}
-
-std::string TextLeser::LiesZeile() {
-    if (Ende()) {
-        return {};
-    }
-    const std::size_t ende = inhalt_.find_first_of("\r\n", pos_);
-    if (ende == std::string::npos) {
-        std::string zeile = inhalt_.substr(pos_);
-        pos_ = inhalt_.size();
-        return zeile;
-    }
-    std::string zeile = inhalt_.substr(pos_, ende - pos_);
-    pos_ = ende + 1;
-    if (inhalt_[ende] == '\r' && pos_ < inhalt_.size() && inhalt_[pos_] == '\n') {
-        ++pos_;
-    }
-    return zeile;
+std::string LiesTextDatei(const std::string& pfad) {
+    // The text a reader holds, taken rather than split into lines.
+    struct Leser : TextLeser {
+        using TextLeser::TextLeser;
+        std::string Nimm() { return std::move(inhalt_); }
+    };
+    return Leser(pfad).Nimm();
 }
 
 void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler) {
@@ -627,13 +615,16 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& inhalt) {
 }  // namespace
 
 void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen) {
-    const std::string ziel = Schreibziel(pfad);
-
     std::string inhalt;
     for (const std::string& z : zeilen) {
         inhalt += z;
         inhalt += "\r\n";
     }
+    SchreibeText(pfad, inhalt);
+}
+
+void SchreibeText(const std::string& pfad, const std::string& inhalt) {
+    const std::string ziel = Schreibziel(pfad);
 
     // The name is the chain's end: a link found there now was put in since, and is replaced
     // by the new file rather than followed.

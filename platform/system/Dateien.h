@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/Zeilen.h"
+
 namespace platform {
 
 // Directory of the running binary (from /proc/self/exe), ending with "/".
@@ -37,24 +39,21 @@ inline constexpr std::size_t MaxTextGroesse = 1024 * 1024;
 // Other failures give -1 with the errno of open. The descriptor is the caller's to close.
 int OeffneRegulaer(const std::string& datei);
 
-// Reads a text file line by line: a CR ends a line, an LF right after it belongs to the
-// line end, an LF alone also ends a line; byte 26 or the end of the file ends the text.
-// The file is read whole when opened and closed at once. A file that a save in place
+// Reads a text file line by line, as ZeilenLeser reads a text in memory. The file is read whole
+// when opened and closed at once. A file that a save in place
 // (SchreibeTextDatei) left with a whole copy of the new text at its end reads as that copy,
 // whatever its start holds.
-class TextLeser {
+class TextLeser : public ZeilenLeser {
 public:
     // Raises "Datei nicht gefunden" when the file is missing, "Zugriff verweigert" when it
     // is not a regular file or may not be read, a text naming the file when it is larger
     // than MaxTextGroesse (unless a save in place is adding its copy behind a text within
     // that), other texts on I/O errors.
     explicit TextLeser(const std::string& pfad);
-    bool Ende() const;        // no more lines
-    std::string LiesZeile();  // the next line without its end; "" after the end
-private:
-    std::string inhalt_;
-    std::size_t pos_ = 0;
 };
+
+// The whole text of a file as TextLeser reads it (up to byte 26), with the same errors.
+std::string LiesTextDatei(const std::string& pfad);
 
 // Steps of a file write at which a test may inject a failure. Reservieren and Ueberschreiben
 // belong to a save in place only: the space taken, the start overwritten after the copy.
@@ -80,6 +79,8 @@ void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler);
 // its inode changing (platform/web/WebBackend.cpp): there the rename must stay the way a list
 // is saved.
 void SchreibeTextDatei(const std::string& pfad, const std::vector<std::string>& zeilen);
+// The same for a text whose lines already end in CR LF.
+void SchreibeText(const std::string& pfad, const std::string& inhalt);
 
 // The exclusive lock of one file's writers, held for the object's life. It is an flock on a
 // lock file "." + name + ".lock" beside the file the name finally names, removed again at

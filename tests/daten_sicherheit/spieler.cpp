@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
             backend.FuehreAus([&] {
                 programm.app.Fuehre([&] {
                     for (long long i = 0; i < zahl; ++i) {
-                        programm.hs.HSNamen[1] = i % 2 ? "ALT" : "NEU";
+                        programm.hs.Eintraege[1].name = i % 2 ? "ALT" : "NEU";
                         highscore::HSSpeichern(programm.hs, programm.titel.Pfad);
                     }
                 });
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                 const pid_t kind = fork();
                 if (kind == 0) {
                     for (long long i = 0;; ++i) {
-                        programm.hs.HSNamen[1] = i % 2 ? "ALT" : "NEU";
+                        programm.hs.Eintraege[1].name = i % 2 ? "ALT" : "NEU";
                         try {
                             highscore::HSSpeichern(programm.hs, programm.titel.Pfad);
                         } catch (const platform::Fehler&) {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "highscore/HSListe.h"
+#include "highscore/Datum.h"
 
 namespace {
 

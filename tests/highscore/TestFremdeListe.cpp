@@ -98,7 +98,7 @@ TEST(FremdeListe, UeberlangeTexteWerdenBeimSpeichernGekuerzt) {
     highscore::HSEintragen(l, pfad, 500);
     const std::string soll =
         Liste({Eintrag(name.substr(0, LaengsterText), 900, datum.substr(0, LaengsterText)),
-               Eintrag(std::string(LaengsterText, 'S'), 500, l.HSDaten[2])});
+               Eintrag(std::string(LaengsterText, 'S'), 500, l.Eintraege[2].datum)});
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), soll);
     ASSERT_EQ(l.Offen.size(), 0u);
     highscore::HSSpeichern(l, pfad);

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "highscore/Datum.h"
 #include "highscore/HSListe.h"
 #include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 #include "tests/Hilfen.h"
+#include "tests/highscore/Ausgabe.h"
 
 namespace fs = std::filesystem;
 using highscore::HSListe;
@@ -56,16 +58,16 @@ protected:
     static HSListe Liste(const std::vector<int>& punkte) {
         HSListe l;
         for (int r = 1; r <= 10; ++r) {
-            l.HSNamen[r] = std::string(1, static_cast<char>('A' + r - 1));
-            l.HSPunkte[r] = punkte[r - 1];
-            l.HSDaten[r] = "d" + std::to_string(r);
+            l.Eintraege[r].name = std::string(1, static_cast<char>('A' + r - 1));
+            l.Eintraege[r].punkte = punkte[r - 1];
+            l.Eintraege[r].datum = "d" + std::to_string(r);
         }
         return l;
     }
     static std::string Namen(const HSListe& l) {
         std::string s;
         for (int r = 1; r <= 10; ++r)
-            s += (r > 1 ? " " : "") + l.HSNamen[r];
+            s += (r > 1 ? " " : "") + l.Eintraege[r].name;
         return s;
     }
 
@@ -119,7 +121,9 @@ TEST_F(HSListeTest, RangregelSetztEinOderZeigtDenTitel) {
         Ablauf ablauf(l);
         highscore::HSPruefen(l, pfad, f.punkte, ablauf);
 
-        std::vector<int> punkte(l.HSPunkte.begin() + 1, l.HSPunkte.end());
+        std::vector<int> punkte;
+        for (int r = 1; r <= 10; ++r)
+            punkte.push_back(l.Eintraege[r].punkte);
         EXPECT_EQ(punkte, f.nachher);
         EXPECT_EQ(Namen(l), f.namen);
         if (f.platz == 0) {
@@ -129,31 +133,31 @@ TEST_F(HSListeTest, RangregelSetztEinOderZeigtDenTitel) {
         }
         EXPECT_EQ(ablauf.aufrufe, (std::vector<std::string>{"Eingabe", "HSForm"}));
         EXPECT_EQ(l.HSPlatz, f.platz);
-        EXPECT_EQ(l.HSDaten[f.platz], highscore::HeutigesDatum());
+        EXPECT_EQ(l.Eintraege[f.platz].datum, highscore::HeutigesDatum());
         if (f.platz < 10) {
-            EXPECT_EQ(l.HSDaten[f.platz + 1], "d" + std::to_string(f.platz));
+            EXPECT_EQ(l.Eintraege[f.platz + 1].datum, "d" + std::to_string(f.platz));
         }
         // The file already holds the entry when the high-score screen reloads it.
         HSListe gelesen;
         highscore::HSLaden(gelesen, pfad);
-        EXPECT_EQ(gelesen.HSNamen, l.HSNamen);
-        EXPECT_EQ(gelesen.HSPunkte, l.HSPunkte);
-        EXPECT_EQ(gelesen.HSDaten, l.HSDaten);
+        EXPECT_EQ(gelesen.Eintraege, l.Eintraege);
     }
 }
 
 TEST_F(HSListeTest, NamenUeberlebenSpeichernUndLadenByteGenau) {
     HSListe l = Liste({50, 40, 30, 20, 10, 0, 0, 0, -5, -2147483647 - 1});
-    l.HSNamen[1] = "ANNA MARIA";
-    l.HSNamen[2] = "\xC4\xD6\xDC";  // Ä Ö Ü
-    l.HSNamen[3] = "";
-    l.HSNamen[4] = " ";
-    l.HSDaten[5] = "";
+    l.Eintraege[1].name = "ANNA MARIA";
+    l.Eintraege[2].name = "\xC4\xD6\xDC";  // Ä Ö Ü
+    l.Eintraege[3].name = "";
+    l.Eintraege[4].name = " ";
+    l.Eintraege[5].datum = "";
     highscore::HSSpeichern(l, pfad);
 
     std::ostringstream soll;
     for (int r = 1; r <= 10; ++r) {
-        soll << l.HSNamen[r] << "\r\n" << l.HSPunkte[r] << "\r\n" << l.HSDaten[r] << "\r\n";
+        soll << l.Eintraege[r].name << "\r\n"
+             << l.Eintraege[r].punkte << "\r\n"
+             << l.Eintraege[r].datum << "\r\n";
     }
     EXPECT_EQ(Datei(), soll.str());
     EXPECT_NE(soll.str().find("\xC4\xD6\xDC\r\n40\r\n"), std::string::npos);
@@ -161,9 +165,7 @@ TEST_F(HSListeTest, NamenUeberlebenSpeichernUndLadenByteGenau) {
 
     HSListe gelesen;
     highscore::HSLaden(gelesen, pfad);
-    EXPECT_EQ(gelesen.HSNamen, l.HSNamen);
-    EXPECT_EQ(gelesen.HSPunkte, l.HSPunkte);
-    EXPECT_EQ(gelesen.HSDaten, l.HSDaten);
+    EXPECT_EQ(gelesen.Eintraege, l.Eintraege);
 }
 
 TEST_F(HSListeTest, KurzeDateiLaesstDieUebrigenPlaetzeStehen) {
@@ -173,9 +175,9 @@ TEST_F(HSListeTest, KurzeDateiLaesstDieUebrigenPlaetzeStehen) {
         SCOPED_TRACE("right after start-up");
         HSListe l;
         highscore::HSLaden(l, pfad);
-        EXPECT_EQ(l.HSNamen[3], "DREI");
-        EXPECT_EQ(l.HSNamen[4], "");
-        EXPECT_EQ(l.HSPunkte[10], 0);
+        EXPECT_EQ(l.Eintraege[3].name, "DREI");
+        EXPECT_EQ(l.Eintraege[4].name, "");
+        EXPECT_EQ(l.Eintraege[10].punkte, 0);
         highscore::HSSpeichern(l, pfad);
         std::string soll =
             "EINS\r\n300\r\n01.01.01\r\nZWEI\r\n200\r\n02.02.02\r\nDREI\r\n100\r\n03.03.03\r\n";
@@ -189,9 +191,9 @@ TEST_F(HSListeTest, KurzeDateiLaesstDieUebrigenPlaetzeStehen) {
         HSListe l = Liste({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
         highscore::HSLaden(l, pfad);
         EXPECT_EQ(Namen(l), "EINS B C D E F G H I J");
-        EXPECT_EQ(l.HSPunkte[1], 300);
-        EXPECT_EQ(l.HSPunkte[2], 8);
-        EXPECT_EQ(l.HSDaten[2], "d2");
+        EXPECT_EQ(l.Eintraege[1].punkte, 300);
+        EXPECT_EQ(l.Eintraege[2].punkte, 8);
+        EXPECT_EQ(l.Eintraege[2].datum, "d2");
     }
 }
 
@@ -221,9 +223,7 @@ TEST_F(HSListeTest, FehlendeZeilenAmEnde) {
         SCOPED_TRACE(f.was);
         SchreibeListe(f.inhalt);
         HSListe l;
-        l.HSPunkte.fill(-1);
-        l.HSDaten.fill("alt");
-        l.HSNamen.fill("alt");
+        l.Eintraege.fill({"alt", -1, "alt"});
         if (f.fehler) {
             try {
                 highscore::HSLaden(l, pfad);
@@ -236,14 +236,14 @@ TEST_F(HSListeTest, FehlendeZeilenAmEnde) {
         } else {
             highscore::HSLaden(l, pfad);
         }
-        EXPECT_EQ(l.HSNamen[1], "A");
-        EXPECT_EQ(l.HSPunkte[1], 5);
+        EXPECT_EQ(l.Eintraege[1].name, "A");
+        EXPECT_EQ(l.Eintraege[1].punkte, 5);
         // The name of the entry being read stays, even when its score fails.
-        EXPECT_EQ(l.HSNamen[2], "B");
-        EXPECT_EQ(l.HSPunkte[2], f.punkte2);
-        EXPECT_EQ(l.HSDaten[2], f.datum2);
-        EXPECT_EQ(l.HSNamen[3], "alt");
-        EXPECT_EQ(l.HSPunkte[3], -1);
+        EXPECT_EQ(l.Eintraege[2].name, "B");
+        EXPECT_EQ(l.Eintraege[2].punkte, f.punkte2);
+        EXPECT_EQ(l.Eintraege[2].datum, f.datum2);
+        EXPECT_EQ(l.Eintraege[3].name, "alt");
+        EXPECT_EQ(l.Eintraege[3].punkte, -1);
     }
 }
 
@@ -255,15 +255,15 @@ TEST_F(HSListeTest, MehrAlsZehnEintraegeWerdenNichtGelesen) {
     SchreibeListe(inhalt);
     HSListe l;
     EXPECT_NO_THROW(highscore::HSLaden(l, pfad));
-    EXPECT_EQ(l.HSNamen[10], "N10");
-    EXPECT_EQ(l.HSPunkte[10], 10);
+    EXPECT_EQ(l.Eintraege[10].name, "N10");
+    EXPECT_EQ(l.Eintraege[10].punkte, 10);
 }
 
 TEST_F(HSListeTest, DateinameOhneRuecksichtAufGrossschreibung) {
     testhilfe::SchreibeDatei(pfad + "HiScore.Lst", "KLEIN\r\n1\r\nd\r\n");
     HSListe l;
     highscore::HSLaden(l, pfad);
-    EXPECT_EQ(l.HSNamen[1], "KLEIN");
+    EXPECT_EQ(l.Eintraege[1].name, "KLEIN");
     highscore::HSSpeichern(l, pfad);
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"HiScore.Lst"});
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HiScore.Lst").substr(0, 10), "KLEIN\r\n1\r\n");
@@ -273,7 +273,7 @@ TEST_F(HSListeTest, FehlendeDateiMeldetUndLaesstDieTabelle) {
     HSListe l = Liste({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     EXPECT_THROW(highscore::HSLaden(l, pfad), platform::Fehler);
     EXPECT_EQ(Namen(l), "A B C D E F G H I J");
-    EXPECT_EQ(l.HSPunkte[1], 9);
+    EXPECT_EQ(l.Eintraege[1].punkte, 9);
 }
 
 TEST_F(HSListeTest, LeerenSchreibtDieLeereListeUndLaesstDenSpeicher) {
@@ -317,9 +317,9 @@ TEST_F(HSListeTest, MisslungenesSpeichernAmSpielendeWirdGemeldetUndGehtWeiter) {
     EXPECT_EQ(ablauf.aufrufe[0], "Eingabe");
     EXPECT_EQ(ablauf.aufrufe[1].rfind("Fehler: E/A-Fehler", 0), 0u) << ablauf.aufrufe[1];
     EXPECT_EQ(ablauf.aufrufe[2], "HSForm");
-    EXPECT_EQ(l.HSNamen[1], "PECH");
-    EXPECT_EQ(l.HSPunkte[1], 500);
-    EXPECT_EQ(l.HSNamen[2], "---");
+    EXPECT_EQ(l.Eintraege[1].name, "PECH");
+    EXPECT_EQ(l.Eintraege[1].punkte, 500);
+    EXPECT_EQ(l.Eintraege[2].name, "---");
     EXPECT_TRUE(l.Ungesichert);
     EXPECT_EQ(Datei(), testhilfe::LeereBestenliste());
 

@@ -47,8 +47,8 @@ std::vector<std::string> NamenInDerDatei(const std::string& pfad) {
     highscore::HSLaden(l, pfad);
     std::vector<std::string> namen;
     for (int r = 1; r <= 10; ++r)
-        if (l.HSNamen[r] != "---")
-            namen.push_back(l.HSNamen[r] + ":" + std::to_string(l.HSPunkte[r]));
+        if (l.Eintraege[r].name != "---")
+            namen.push_back(l.Eintraege[r].name + ":" + std::to_string(l.Eintraege[r].punkte));
     return namen;
 }
 
@@ -99,7 +99,7 @@ TEST(MehrereSpiele, DerRangGiltInDerListeDesAnderenSpiels) {
     ASSERT_EQ(namen.size(), 10u);
     EXPECT_EQ(namen.front(), "ANNA:1009");
     EXPECT_EQ(std::count(namen.begin(), namen.end(), "BERT:5"), 0);
-    EXPECT_EQ(b.l.HSNamen[1], "ANNA");
+    EXPECT_EQ(b.l.Eintraege[1].name, "ANNA");
     b.Beenden();
     EXPECT_EQ(NamenInDerDatei(pfad), namen);
 }
@@ -161,8 +161,8 @@ TEST(MehrereSpiele, EigeneListeNimmtDieGeteilteAuf) {
     auto namen = [&] {
         std::vector<std::string> n;
         for (int r = 1; r <= 10; ++r)
-            if (l.HSNamen[r] != "---")
-                n.push_back(l.HSNamen[r] + ":" + std::to_string(l.HSPunkte[r]));
+            if (l.Eintraege[r].name != "---")
+                n.push_back(l.Eintraege[r].name + ":" + std::to_string(l.Eintraege[r].punkte));
         return n;
     };
     EXPECT_EQ(namen(), soll);

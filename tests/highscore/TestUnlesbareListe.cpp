@@ -103,7 +103,8 @@ TEST_F(UnlesbareListe, WirdVorDemSpeichernByteGenauAufbewahrt) {
         EXPECT_EQ(testhilfe::LiesDatei(treffer[1].str()), f.inhalt);
         HSListe neu;
         EXPECT_EQ(Lade(neu), "");
-        EXPECT_EQ(neu.HSNamen, l.HSNamen);
+        for (int r = 1; r <= 10; ++r)
+            EXPECT_EQ(neu.Eintraege[r].name, l.Eintraege[r].name);
         // A readable list is written over as always, nothing more kept.
         highscore::HSSpeichern(neu, pfad);
         EXPECT_EQ(Aufbewahrte().size(), 1u);

@@ -193,7 +193,7 @@ TEST_P(Animationsbild, DasPaarGehtAuchOhneAnimationUndDasSpielEndetNormal) {
     ASSERT_EQ(Vorne(), "HSEingabeForm");
     Ok();
     ASSERT_EQ(Vorne(), "HSForm");
-    EXPECT_EQ(programm->hs.HSPunkte[1], 100);
+    EXPECT_EQ(programm->hs.Eintraege[1].punkte, 100);
     SchliesseListe();
     Verlasse();
 }

@@ -71,8 +71,8 @@ TEST_P(Listendatei, DerStartLiestBisZumFehlerUndDasBeendenSchreibtDieTabelle) {
     EXPECT_EQ(programm->titel.SteinsatzNr, f.fehler.empty() ? 1 : 0);
     for (int r = 1; r <= 10; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(programm->hs.HSNamen[r], f.namen[r - 1]);
-        EXPECT_EQ(programm->hs.HSPunkte[r], r <= f.gelesen ? 9900 - 900 * r : 0);
+        EXPECT_EQ(programm->hs.Eintraege[r].name, f.namen[r - 1]);
+        EXPECT_EQ(programm->hs.Eintraege[r].punkte, r <= f.gelesen ? 9900 - 900 * r : 0);
     }
     // The high-score screen reads the file again.
     backend.LeereProtokolle();
@@ -192,7 +192,7 @@ TEST_P(Schreibfehler, BeimNeuenEintragBleibtDieAlteDateiUndDerEintragWirdBeimBee
     EXPECT_FALSE(SpielForm().Sichtbar());
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
     PruefeVerzeichnis();
-    EXPECT_EQ(programm->hs.HSNamen[2], "TEST");
+    EXPECT_EQ(programm->hs.Eintraege[2].name, "TEST");
 
     SchliesseListe();
     Verlasse();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/Formulare.h"
+#include "highscore/Datum.h"
 #include "highscore/HSListe.h"
 #include "platform/bild/Bild.h"
 #include "platform/system/Dateien.h"
@@ -156,8 +157,7 @@ TEST_F(Bestenliste, TasteTUndOkSetzenNurDenNamen) {
         "ANNA\r\n900\r\n01.01.01\r\n" + testhilfe::LeereBestenliste().substr(18);
     testhilfe::SchreibeDatei(pfad + "HISCORE.LST", liste);
     Starte();
-    const auto punkte = programm->hs.HSPunkte;
-    const auto namen = programm->hs.HSNamen;
+    const highscore::HSTabelle vorher = programm->hs.Eintraege;
     struct Fall {
         std::string name;
     };
@@ -173,8 +173,10 @@ TEST_F(Bestenliste, TasteTUndOkSetzenNurDenNamen) {
         EXPECT_EQ(Vorne(), "TitelForm");
         EXPECT_FALSE(Eingabe().Sichtbar());
         EXPECT_EQ(programm->hs.SpielerName, f.name);
-        EXPECT_EQ(programm->hs.HSPunkte, punkte);
-        EXPECT_EQ(programm->hs.HSNamen, namen);
+        for (int r = 1; r <= 10; ++r) {
+            EXPECT_EQ(programm->hs.Eintraege[r].punkte, vorher[r].punkte);
+            EXPECT_EQ(programm->hs.Eintraege[r].name, vorher[r].name);
+        }
         EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), liste);
     }
 }
@@ -305,9 +307,9 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     EXPECT_EQ(backend.Klaenge(),
               (Texte{"Klick", "Klick", "Klick", "Klick", "Klick", "Klick", "Hiscore"}));
     const std::string datum = highscore::HeutigesDatum();
-    EXPECT_EQ(programm->hs.HSNamen[1], "J\xD6RG");
-    EXPECT_EQ(programm->hs.HSPunkte[1], 1234);
-    EXPECT_EQ(programm->hs.HSDaten[1], datum);
+    EXPECT_EQ(programm->hs.Eintraege[1].name, "J\xD6RG");
+    EXPECT_EQ(programm->hs.Eintraege[1].punkte, 1234);
+    EXPECT_EQ(programm->hs.Eintraege[1].datum, datum);
     const std::string datei = testhilfe::LiesDatei(pfad + "HISCORE.LST");
     EXPECT_EQ(datei,
               "J\xD6RG\r\n1234\r\n" + datum + "\r\n" + testhilfe::LeereBestenliste().substr(18));
@@ -325,7 +327,7 @@ TEST_F(Bestenliste, SpielendeMitPunktenTraegtDenNamenEinUndUeberlebtDenNeustart)
     platform::Headless zweitesBackend;
     zweites = std::make_unique<screens::Programm>(zweitesBackend, pfad);
     zweitesBackend.Starte([&] { zweites->Lauf(); });
-    EXPECT_EQ(zweites->hs.HSNamen[1], "J\xD6RG");
+    EXPECT_EQ(zweites->hs.Eintraege[1].name, "J\xD6RG");
     zweitesBackend.Klicke(assets::titel::Shape3.ort.MitteX(), assets::titel::Shape3.ort.MitteY());
     ASSERT_EQ(zweites->app.Vorderstes(), zweites->HSForm.get());
     EXPECT_BILD_EQ(zweitesBackend.Bildschirm(), gezeigt);
@@ -344,7 +346,7 @@ TEST_F(Bestenliste, GeschlossenesFensterInDerNamenseingabeTraegtNichtsEin) {
     backend.SchliesseFenster();
     EXPECT_TRUE(backend.Beendet());
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
-    EXPECT_EQ(programm->hs.HSPunkte[1], 0);
+    EXPECT_EQ(programm->hs.Eintraege[1].punkte, 0);
     EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
 
@@ -366,7 +368,7 @@ TEST_F(Bestenliste, MisslungenesSpeichernAmSpielendeMeldetUndZeigtDieListe) {
     EXPECT_FALSE(SpielForm().Sichtbar());
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
     // The screen shows the entry that only memory holds.
-    EXPECT_EQ(programm->hs.HSNamen[1], "EVA");
+    EXPECT_EQ(programm->hs.Eintraege[1].name, "EVA");
     EXPECT_NE(Liste().Image1.bild, Bar("hs.bmp"));
 
     Schliessen();
@@ -424,7 +426,7 @@ TEST_F(Bestenliste, ResetSchreibtDieLeereListeUndLaesstDieAnzeige) {
     Liste().Button1.BeiKlick();
     EXPECT_EQ(testhilfe::LiesDatei(pfad + "HISCORE.LST"), testhilfe::LeereBestenliste());
     EXPECT_BILD_EQ(Liste().Image1.bild, vorher);
-    EXPECT_EQ(programm->hs.HSNamen[1], "ANNA");
+    EXPECT_EQ(programm->hs.Eintraege[1].name, "ANNA");
     // The next showing reloads the emptied list.
     Schliessen();
     Bestenlisteoeffnen();

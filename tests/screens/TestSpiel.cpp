@@ -91,8 +91,8 @@ TEST_F(Sitzung, EndeMitPunktenFuehrtUeberDieNamenseingabeZurBestenliste) {
     KlickeAuf(assets::hseingabe::Shape1);  // OK with an empty name
     EXPECT_EQ(Vorne(), "HSForm");
     EXPECT_FALSE(SpielForm().Sichtbar());
-    EXPECT_EQ(programm->hs.HSPunkte[1], 100);
-    EXPECT_EQ(programm->hs.HSNamen[1], "");
+    EXPECT_EQ(programm->hs.Eintraege[1].punkte, 100);
+    EXPECT_EQ(programm->hs.Eintraege[1].name, "");
     KlickeAuf(assets::hs::Shape1);
     EXPECT_EQ(Vorne(), "TitelForm");
 }
@@ -138,7 +138,7 @@ TEST_F(Sitzung, EinGewonnenesSpielZaehlt17200UndEndetMitHSPruefen) {
         erwartet.insert(erwartet.end(), {"Nimm", "Stein"});
     erwartet.insert(erwartet.end(), {"Nimm", "Hiscore", "Stein"});
     EXPECT_EQ(backend.Klaenge(), erwartet);
-    EXPECT_EQ(programm->hs.HSPunkte[1], 17200);
+    EXPECT_EQ(programm->hs.Eintraege[1].punkte, 17200);
 
     // The animation of the last pair plays on, unseen, and ends with its redraw.
     EXPECT_TRUE(SpielForm().Timer1.Aktiv());
