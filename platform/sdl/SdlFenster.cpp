@@ -171,8 +171,11 @@ void SdlFenster::Beobachte(const SDL_WindowEvent& ereignis) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             // A window manager may send the maximised size before the state: a size taken just
             // now is the maximised one, not the window's own.
-            if (SDL_GetTicks64() - genommenMs_ < MaximierungsFolgeMs)
+            // A window maximised right after it appeared has taken nothing yet: what it was
+            // started with stays.
+            if (genommenMs_ && SDL_GetTicks64() - *genommenMs_ < MaximierungsFolgeMs)
                 normal_ = vorher_;
+            genommenMs_.reset();
             return;
         default:
             return;

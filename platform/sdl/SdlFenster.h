@@ -82,7 +82,8 @@ private:
     // and does so within this time.
     static constexpr std::uint64_t MaximierungsFolgeMs = 300;
     std::optional<Rechteck> normal_, vorher_;
-    std::uint64_t genommenMs_ = 0;
+    std::optional<std::uint64_t>
+        genommenMs_;          // none taken since the start or the last maximisation
     bool maximiert_ = false;  // the window was maximised before it went full screen
     bool fensterModus_;
     bool vollbildAusstehend_ = false;    // borderless until the first frame stands

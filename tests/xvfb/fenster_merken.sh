@@ -4,7 +4,8 @@
 # back maximised (and un-maximised returns to 900x675); full screen comes back full screen.
 # F11 from a 1000x700 window and back gives 1000x700 at the same place. A broken settings file
 # and one that cannot be read or written give the defaults with a line on stderr and no error
-# box; a remembered place off the screen comes back inside the work area.
+# box; a remembered place off the screen comes back inside the work area. A window maximised
+# the moment it appears keeps its place.
 BILDSCHIRM=1366x768
 SKALIERUNG=passend
 source "$(dirname "$0")/lib.bash"
@@ -98,6 +99,17 @@ warte_bis "F11 did not give the full screen" ist_vollbild
 xdotool key F11
 warte_auf_lage "151 50 1000 700" "F11 twice"
 beende strg
+
+# Maximised the moment it appears, before it drew anything: the place it started at stays
+# the one to return to (a slip once forgot it and came back at the default size).
+printf 'modus=fenster\nfenster=101,60,900,675\nmaximiert=nein\n' >"$EINSTELLUNG"
+starte
+wmctrl -i -r "$fenster" -b add,maximized_vert,maximized_horz
+warte_bis "the window was not maximised" im_zustand _NET_WM_STATE_MAXIMIZED_HORZ
+sleep 0.3
+beende wm
+grep -q "^fenster=101,60,900,675$" "$EINSTELLUNG" ||
+    fehler "a window maximised at once forgot its place: $(tr '\n' ' ' <"$EINSTELLUNG")"
 
 # A broken file: the defaults (full screen), a line on stderr, no box.
 printf 'modus=fenster\nfenster=kaputt\n' >"$EINSTELLUNG"
