@@ -10,24 +10,6 @@ D="$ARBEIT/spiel"
 BREITE=1024
 HOEHE=768
 
-box_fenster() {  # the error box's window: named as the game, without the game's process id
-    local w
-    for w in $(xwininfo -root -tree | awk '/"Mahjong"/ { print $1 }'); do
-        [[ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null)" == *=* ]] || { echo "$w"; return 0; }
-    done
-    return 0
-}
-
-warte_auf_box() {  # warte_auf_box <what>: the box's window once it is on screen, within 10 s
-    local w _
-    for _ in $(seq 200); do
-        w=$(box_fenster)
-        [ -n "$w" ] && [[ "$(xwininfo -id "$w" 2>/dev/null)" == *IsViewable* ]] && { echo "$w"; return 0; }
-        sleep 0.05
-    done
-    fehler "$1: no error box"
-}
-
 geometrie() {  # geometrie <window>: "x y width height" on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { b = $NF } /^ *Height:/ { h = $NF } END { print x, y, b, h }'

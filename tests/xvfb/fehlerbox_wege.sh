@@ -8,24 +8,6 @@ source "$(dirname "$0")/lib.bash"
 D="$ARBEIT/spiel"
 leere_bestenliste
 
-box_fenster() {  # the error box's window: named as the game, without the game's process id
-    local w
-    for w in $(xwininfo -root -tree | awk '/"Mahjong"/ { print $1 }'); do
-        [[ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null)" == *=* ]] || { echo "$w"; return 0; }
-    done
-    return 0
-}
-
-warte_auf_box() {  # warte_auf_box <what>: the box's window once it is on screen, within 5 s
-    local w _
-    for _ in $(seq 100); do
-        w=$(box_fenster)
-        [ -n "$w" ] && [[ "$(xwininfo -id "$w" 2>/dev/null)" == *IsViewable* ]] && { echo "$w"; return 0; }
-        sleep 0.05
-    done
-    fehler "$1: no error box"
-}
-
 warte_box_weg() {  # warte_box_weg <window> <what>: the window has gone within 3 s
     local _
     for _ in $(seq 60); do

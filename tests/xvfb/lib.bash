@@ -177,6 +177,24 @@ warte_auf_fehlerbox() {  # a second window carries the game's name within 5 s: t
     fehler "no error box"
 }
 
+box_fenster() {  # the error box's window: named as the game, without the game's process id
+    local w
+    for w in $(xwininfo -root -tree | awk '/"Mahjong"/ { print $1 }'); do
+        [[ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null)" == *=* ]] || { echo "$w"; return 0; }
+    done
+    return 0
+}
+
+warte_auf_box() {  # warte_auf_box <what>: the box's window once it is on screen, within 10 s
+    local w _
+    for _ in $(seq 200); do
+        w=$(box_fenster)
+        [ -n "$w" ] && [[ "$(xwininfo -id "$w" 2>/dev/null)" == *IsViewable* ]] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    fehler "$1: no error box"
+}
+
 fehlerbox_fenster() {  # fehlerbox_fenster <game window id>: the id of a window named Mahjong
     # that is not the game's, the error box (xdotool's search does not read the title the box
     # program sets in the player's UTF-8 locale, xwininfo does)
