@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/system/Fehler.h"
+#include "platform/system/Umbruch.h"
 
 namespace platform {
 
@@ -135,48 +136,16 @@ void Bildelement::Zeichne(Bild& ziel) const {
 
 namespace {
 
-// The text's lines: split at line breaks, then, when wrapping, at spaces so that each line
+// The text's lines: its own line breaks, and, when wrapping, breaks at spaces so that each line
 // fits the width where it can (a single word wider than the label stays on its own line).
 std::vector<std::string> Zeilen(const std::string& text, const Schrift& schrift, bool umbruch,
                                 int breite) {
-    std::vector<std::string> absaetze;
-    std::string aktuell;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            absaetze.push_back(aktuell);
-            aktuell.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            aktuell += c;
-        }
-    }
-    absaetze.push_back(aktuell);
     if (!umbruch)
-        return absaetze;
-
-    std::vector<std::string> zeilen;
-    for (const std::string& absatz : absaetze) {
-        std::string zeile;
-        std::size_t pos = 0;
-        while (pos <= absatz.size()) {
-            std::size_t ende = absatz.find(' ', pos);
-            if (ende == std::string::npos)
-                ende = absatz.size();
-            const std::string wort = absatz.substr(pos, ende - pos);
-            const std::string versuch = zeile.empty() ? wort : zeile + " " + wort;
-            if (!zeile.empty() && TextBreite(schrift, versuch) > breite) {
-                zeilen.push_back(zeile);
-                zeile = wort;
-            } else {
-                zeile = versuch;
-            }
-            pos = ende + 1;
-        }
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
+        return Absaetze(text);
+    return SetzeZeilen(
+        text,
+        [&](std::string_view zeile) { return TextBreite(schrift, std::string(zeile)) <= breite; },
+        LangesWort::Ganz);
 }
 
 void SchreibeZeilen(Bild& ziel, const std::vector<std::string>& zeilen, const Schrift& schrift,

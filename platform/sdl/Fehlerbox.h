@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/Umbruch.h"
+
 namespace platform::fehlerbox {
 
 // The program's file name in the game's directory. Called as
@@ -127,55 +129,9 @@ struct Satz {
 // text before them is cut.
 inline Satz Setze(std::string_view text, std::size_t zeilen,
                   const std::function<bool(std::string_view)>& passt) {
-    // Each line as it is set; past zeilen the rest of the text is not looked at.
+    // Past zeilen the rest of the text is not looked at.
     const auto setzeZeilen = [&passt](std::string_view t, std::size_t hoechstens) {
-        std::vector<std::string> aus;
-        std::string zeile;
-        const auto gib = [&](std::string z) {
-            if (aus.size() <= hoechstens)
-                aus.push_back(std::move(z));
-        };
-        std::size_t i = 0;
-        while (i <= t.size() && aus.size() <= hoechstens) {
-            const std::size_t ende = std::min(t.find_first_of(" \n", i), t.size());
-            std::string_view wort = t.substr(i, ende - i);
-            std::string kandidat =
-                zeile.empty() ? std::string(wort) : zeile + ' ' + std::string(wort);
-            if (passt(kandidat)) {
-                zeile = std::move(kandidat);
-            } else {
-                if (!zeile.empty())
-                    gib(std::move(zeile));
-                zeile.clear();
-                // A word no line holds: the most of its characters a line takes, one at least.
-                while (!passt(wort) && aus.size() <= hoechstens) {
-                    std::size_t n = 0, naechstes = 1;
-                    for (;;) {
-                        while (naechstes < wort.size() &&
-                               (static_cast<unsigned char>(wort[naechstes]) & 0xC0) == 0x80)
-                            ++naechstes;
-                        if (naechstes > wort.size() || !passt(wort.substr(0, naechstes)))
-                            break;
-                        n = naechstes++;
-                    }
-                    if (n == 0) {
-                        n = 1;
-                        while (n < wort.size() &&
-                               (static_cast<unsigned char>(wort[n]) & 0xC0) == 0x80)
-                            ++n;
-                    }
-                    gib(std::string(wort.substr(0, n)));
-                    wort.remove_prefix(n);
-                }
-                zeile = std::string(wort);
-            }
-            if (ende == t.size() || t[ende] == '\n') {
-                gib(std::move(zeile));
-                zeile.clear();
-            }
-            i = ende + 1;
-        }
-        return aus;
+        return SetzeZeilen(t, passt, LangesWort::Geteilt, hoechstens);
     };
     const auto verbinde = [](const std::vector<std::string>& zeilen_) {
         std::string aus;
