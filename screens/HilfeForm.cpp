@@ -3,6 +3,7 @@
 
 #include "assets/Formulare.h"
 #include "display/Anzeige.h"
+#include "platform/system/Fehler.h"
 #include "screens/Hilfen.h"
 #include "screens/Umgebung.h"
 
@@ -20,14 +21,19 @@ THilfeForm::THilfeForm(Umgebung& p, const display::Spielbilder& bilder)
       bilder_(bilder) {
     RichteHinweisEin(Label1, h::Label1Text);
     Label1.autoGroesse = true;
-    // Sizing the label measures its text: without a font that is an error box at start-up,
-    // and the screen goes on without the text.
-    p.app.Fuehre([this] { Label1.SetzeText(h::Label1Text); });
+    // Without a font the screen goes on without its text, and the player learns of it at
+    // start-up as before. Sizing the label to its text needs the text engine, the largest part
+    // of the program's memory that most games never use: it is measured when the screen is
+    // first shown.
+    p.app.Fuehre([] { platform::PruefeSchrift(HinweisSchrift()); });
     RichteHinweisEin(Label2, h::Label2Text);
     Label2.umbruch = true;
     Image2.transparent = true;
     LadeGetragen(Image2, "ok.bmp");
-    BeimZeigen = [this] { FormShow(); };
+    BeimZeigen = [this] {
+        MissLabel1();
+        FormShow();
+    };
     Image2.BeiKlick = [this] { Image2Click(); };
 }
 
@@ -40,6 +46,17 @@ void THilfeForm::FormCreate() {
 void THilfeForm::FormShow() {
     display::ZeichneGalerie(Image1.Leinwand(), bilder_.Blanko, bilder_.BlankoMaske, bilder_.Steine,
                             h::EinzelReiheY);
+}
+
+void THilfeForm::MissLabel1() {
+    if (label1Gemessen_)
+        return;
+    label1Gemessen_ = true;
+    try {
+        Label1.SetzeText(h::Label1Text);
+    } catch (const platform::Fehler&) {
+        // Told at start-up already; the label stays without text.
+    }
 }
 
 void THilfeForm::Image2Click() {

@@ -23,8 +23,11 @@ public:
     void Image2Click();
 
 private:
+    void MissLabel1();  // sizes Label1 to its text, once
+
     Umgebung& p_;
     const display::Spielbilder& bilder_;
+    bool label1Gemessen_ = false;
 };
 
 }  // namespace screens

@@ -136,10 +136,14 @@ void TextAus(Bild& ziel, int x, int y, const std::string& text);
 // Width and height in pixels that TextAus takes for the text.
 int TextBreite(const Schrift& schrift, const std::string& text);
 int TextHoehe(const Schrift& schrift);
-// Finds and opens the font on a thread of its own, so that a later TextBreite, TextHoehe or
-// TextAus with it finds it ready; that call waits for the lookup if it is still running.
-// A font that cannot be found is left to that call, which then reports it as always.
+// Looks the font up on a thread of its own, so that a later PruefeSchrift, TextBreite,
+// TextHoehe or TextAus with it finds it ready; that call waits for the lookup if it is still
+// running. A font that cannot be found is left to that call, which then reports it as always.
 void OeffneSchriftVoraus(const Schrift& schrift);
+// Raises the error TextBreite would raise for a font that cannot be found, without loading what
+// measuring and drawing text need: a screen that shows its text later can report a missing font
+// when it is made.
+void PruefeSchrift(const Schrift& schrift);
 
 // Loads a BMP file (any depth SDL reads) as RGB24. On failure the picture stays as it was and
 // "Datei %s kann nicht geöffnet werden" or "Bitmap ist ungültig" is raised.

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,6 +90,43 @@ void LegeSeitenAn(void* anfang, std::size_t laenge) {
     (void)anfang;
     (void)laenge;
 #endif
+}
+
+namespace {
+
+// True when [von, bis) lies within one mapping of a file that is mapped without write access.
+bool InDateiOhneSchreibrecht(std::uintptr_t von, std::uintptr_t bis) {
+    std::FILE* karte = std::fopen("/proc/self/maps", "re");
+    if (!karte)
+        return false;
+    bool ja = false;
+    char zeile[4096];
+    while (std::fgets(zeile, sizeof zeile, karte)) {
+        unsigned long anfang = 0, ende = 0, versatz = 0, knoten = 0;
+        char rechte[5] = {}, geraet[32] = {};
+        if (std::sscanf(zeile, "%lx-%lx %4s %lx %31s %lu", &anfang, &ende, rechte, &versatz, geraet,
+                        &knoten) != 6 ||
+            von < anfang || von >= ende)
+            continue;
+        ja = bis <= ende && rechte[1] == '-' && knoten != 0;
+        break;
+    }
+    std::fclose(karte);
+    return ja;
+}
+
+}  // namespace
+
+void GibSeitenZurueck(const void* anfang, std::size_t laenge) {
+    static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // Only pages wholly inside: the partial ones at the ends may hold other data in use.
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);
+    const std::uintptr_t von = (a + seite - 1) / seite * seite;
+    const std::uintptr_t bis = (a + laenge) / seite * seite;
+    // Only pages of a file mapped read-only come back as they were; any other memory would
+    // come back as zeros.
+    if (bis > von && InDateiOhneSchreibrecht(von, bis))
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_DONTNEED);
 }
 
 int ReserviereRaum(int fd, off_t laenge) {

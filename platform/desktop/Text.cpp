@@ -1,9 +1,10 @@
 // Text output on pictures: fonts found through fontconfig, drawn anti-aliased by SDL_ttf and
 // blended onto the RGB raster. Used by the high-score screen, the name entry label and the
-// help texts. Both libraries are loaded at their first use, not at the program's start: the
-// title shows no text, and they and what they pull in (FreeType, HarfBuzz, GLib, Expat) cost
-// the first frame milliseconds to map and bind; the font lookup that the program starts early
-// loads them on its own thread.
+// help texts. The libraries are loaded at their first use, not at the program's start: the
+// title shows no text. Fontconfig (with FreeType and Expat) is loaded by the font lookup the
+// program starts early on a thread of its own, so that a missing font is known at start-up;
+// SDL_ttf (with HarfBuzz and GLib, the larger part) only when a text is first measured or drawn,
+// so that a player who never opens a screen with text never has it in memory.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <dlfcn.h>
@@ -42,14 +43,14 @@ std::map<std::pair<std::string, int>, TTF_Font*>& SchriftCache() {
     return *cache;
 }
 
-// The calls of SDL_ttf and fontconfig this file makes, from the libraries loaded at first use.
-struct Textbibliotheken {
-    decltype(&TTF_Init) ttfInit = nullptr;
-    decltype(&TTF_OpenFont) ttfOeffne = nullptr;
-    decltype(&TTF_SetFontStyle) ttfStil = nullptr;
-    decltype(&TTF_FontHeight) ttfHoehe = nullptr;
-    decltype(&TTF_SizeUTF8) ttfGroesse = nullptr;
-    decltype(&TTF_RenderUTF8_Blended) ttfZeichne = nullptr;
+template <typename Zeiger>
+bool Hole(void* bibliothek, Zeiger& zeiger, const char* name) {
+    zeiger = reinterpret_cast<Zeiger>(dlsym(bibliothek, name));
+    return zeiger != nullptr;
+}
+
+// The calls of fontconfig this file makes.
+struct Schriftsuche {
     decltype(&FcInitLoadConfigAndFonts) fcLade = nullptr;
     decltype(&FcConfigDestroy) fcKonfigWeg = nullptr;
     decltype(&FcPatternCreate) fcMuster = nullptr;
@@ -62,23 +63,12 @@ struct Textbibliotheken {
     decltype(&FcPatternGetInteger) fcHoleZahl = nullptr;
     decltype(&FcPatternDestroy) fcMusterWeg = nullptr;
 
-    template <typename Zeiger>
-    static bool Hole(void* bibliothek, Zeiger& zeiger, const char* name) {
-        zeiger = reinterpret_cast<Zeiger>(dlsym(bibliothek, name));
-        return zeiger != nullptr;
-    }
-
-    // Loads both; false, with dlerror's text in fehler, when either or a call is missing.
+    // False, with dlerror's text in fehler, when the library or a call is missing.
     bool Lade(std::string& fehler) {
-        // Never closed: fonts stay open until the process ends.
-        void* ttf = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        void* fc = ttf ? dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        // Never closed: the program may look up fonts until it ends.
+        void* fc = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
         const bool da =
-            fc && Hole(ttf, ttfInit, "TTF_Init") && Hole(ttf, ttfOeffne, "TTF_OpenFont") &&
-            Hole(ttf, ttfStil, "TTF_SetFontStyle") && Hole(ttf, ttfHoehe, "TTF_FontHeight") &&
-            Hole(ttf, ttfGroesse, "TTF_SizeUTF8") &&
-            Hole(ttf, ttfZeichne, "TTF_RenderUTF8_Blended") &&
-            Hole(fc, fcLade, "FcInitLoadConfigAndFonts") &&
+            fc && Hole(fc, fcLade, "FcInitLoadConfigAndFonts") &&
             Hole(fc, fcKonfigWeg, "FcConfigDestroy") && Hole(fc, fcMuster, "FcPatternCreate") &&
             Hole(fc, fcText, "FcPatternAddString") && Hole(fc, fcZahl, "FcPatternAddInteger") &&
             Hole(fc, fcErsetze, "FcConfigSubstitute") &&
@@ -94,10 +84,36 @@ struct Textbibliotheken {
     }
 };
 
-// The libraries, loaded at the first call (under Sperre()); raises Fehler where they are not
-// installed.
-const Textbibliotheken& Bib() {
-    static Textbibliotheken bib;
+// The calls of SDL_ttf this file makes.
+struct Schriftsatz {
+    decltype(&TTF_Init) ttfInit = nullptr;
+    decltype(&TTF_OpenFont) ttfOeffne = nullptr;
+    decltype(&TTF_SetFontStyle) ttfStil = nullptr;
+    decltype(&TTF_FontHeight) ttfHoehe = nullptr;
+    decltype(&TTF_SizeUTF8) ttfGroesse = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) ttfZeichne = nullptr;
+
+    bool Lade(std::string& fehler) {
+        // Never closed: fonts stay open until the process ends.
+        void* ttf = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        const bool da =
+            ttf && Hole(ttf, ttfInit, "TTF_Init") && Hole(ttf, ttfOeffne, "TTF_OpenFont") &&
+            Hole(ttf, ttfStil, "TTF_SetFontStyle") && Hole(ttf, ttfHoehe, "TTF_FontHeight") &&
+            Hole(ttf, ttfGroesse, "TTF_SizeUTF8") &&
+            Hole(ttf, ttfZeichne, "TTF_RenderUTF8_Blended");
+        if (!da) {
+            const char* grund = dlerror();
+            fehler = grund ? grund : "";
+        }
+        return da;
+    }
+};
+
+// A library's calls, loaded at the first call (under Sperre()); raises Fehler where the
+// library is not installed.
+template <typename Bibliothek>
+const Bibliothek& Lade() {
+    static Bibliothek bib;
     static std::string fehler;
     static const bool geladen = bib.Lade(fehler);
     if (!geladen) {
@@ -108,10 +124,18 @@ const Textbibliotheken& Bib() {
     return bib;
 }
 
+const Schriftsuche& Fc() {
+    return Lade<Schriftsuche>();
+}
+
+const Schriftsatz& Ttf() {
+    return Lade<Schriftsatz>();
+}
+
 void StarteTtf() {
     static bool gestartet = false;
     if (!gestartet) {
-        if (Bib().ttfInit() != 0) {
+        if (Ttf().ttfInit() != 0) {
             throw Fehler(std::string("Schriften nicht verf\xC3\xBC"
                                      "gbar: ") +
                          TTF_GetError());
@@ -129,31 +153,31 @@ std::pair<std::string, bool> SucheDatei(const std::string& name, bool fett) {
     if (auto it = cache.find(schluessel); it != cache.end()) {
         return it->second;
     }
-    FcConfig* konfig = Bib().fcLade();
+    FcConfig* konfig = Fc().fcLade();
     if (!konfig) {
         throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
     }
-    FcPattern* muster = Bib().fcMuster();
-    Bib().fcText(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    Bib().fcZahl(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    Bib().fcZahl(muster, FC_SLANT, FC_SLANT_ROMAN);
-    Bib().fcErsetze(konfig, muster, FcMatchPattern);
-    Bib().fcVorgaben(muster);
+    FcPattern* muster = Fc().fcMuster();
+    Fc().fcText(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    Fc().fcZahl(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    Fc().fcZahl(muster, FC_SLANT, FC_SLANT_ROMAN);
+    Fc().fcErsetze(konfig, muster, FcMatchPattern);
+    Fc().fcVorgaben(muster);
     FcResult ergebnis;
-    FcPattern* treffer = Bib().fcSuche(konfig, muster, &ergebnis);
+    FcPattern* treffer = Fc().fcSuche(konfig, muster, &ergebnis);
     std::pair<std::string, bool> gefunden;
     if (treffer) {
         FcChar8* datei = nullptr;
-        if (Bib().fcHoleText(treffer, FC_FILE, 0, &datei) == FcResultMatch) {
+        if (Fc().fcHoleText(treffer, FC_FILE, 0, &datei) == FcResultMatch) {
             gefunden.first = reinterpret_cast<const char*>(datei);
         }
         int gewicht = FC_WEIGHT_REGULAR;
-        Bib().fcHoleZahl(treffer, FC_WEIGHT, 0, &gewicht);
+        Fc().fcHoleZahl(treffer, FC_WEIGHT, 0, &gewicht);
         gefunden.second = fett && gewicht < FC_WEIGHT_DEMIBOLD;
-        Bib().fcMusterWeg(treffer);
+        Fc().fcMusterWeg(treffer);
     }
-    Bib().fcMusterWeg(muster);
-    Bib().fcKonfigWeg(konfig);
+    Fc().fcMusterWeg(muster);
+    Fc().fcKonfigWeg(konfig);
     if (gefunden.first.empty()) {
         throw Fehler("Schriftart " + Cp1252ZuUtf8(name) + " nicht gefunden");
     }
@@ -173,7 +197,7 @@ TTF_Font* Oeffne(const Schrift& schrift) {
     if (auto it = cache.find(schluessel); it != cache.end()) {
         font = it->second;
     } else {
-        font = Bib().ttfOeffne(datei.c_str(), groesse);
+        font = Ttf().ttfOeffne(datei.c_str(), groesse);
         if (!font) {
             throw Fehler("Schriftart " + Cp1252ZuUtf8(schrift.name) +
                          " nicht lesbar: " + TTF_GetError());
@@ -181,7 +205,7 @@ TTF_Font* Oeffne(const Schrift& schrift) {
         cache.emplace(schluessel, font);
     }
     // The style belongs to the shared face; set it for every use.
-    Bib().ttfStil(font, kuenstlichFett ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    Ttf().ttfStil(font, kuenstlichFett ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     return font;
 }
 
@@ -197,7 +221,7 @@ std::string NachUtf8(const std::string& text) {
 
 int Breite(TTF_Font* font, const std::string& utf8) {
     int w = 0, h = 0;
-    if (Bib().ttfGroesse(font, utf8.c_str(), &w, &h) != 0) {
+    if (Ttf().ttfGroesse(font, utf8.c_str(), &w, &h) != 0) {
         return 0;
     }
     return w;
@@ -224,10 +248,15 @@ void OeffneSchriftVoraus(const Schrift& schrift) {
     vorlauf.faden = FadenOhneSignale([schrift] {
         std::lock_guard<std::mutex> lock(Sperre());
         try {
-            Oeffne(schrift);
+            SucheDatei(schrift.name, schrift.fett);
         } catch (const Fehler&) {
         }
     });
+}
+
+void PruefeSchrift(const Schrift& schrift) {
+    std::lock_guard<std::mutex> lock(Sperre());
+    SucheDatei(schrift.name, schrift.fett);
 }
 
 int TextBreite(const Schrift& schrift, const std::string& text) {
@@ -240,7 +269,7 @@ int TextBreite(const Schrift& schrift, const std::string& text) {
 
 int TextHoehe(const Schrift& schrift) {
     std::lock_guard<std::mutex> lock(Sperre());
-    return Bib().ttfHoehe(Oeffne(schrift));
+    return Ttf().ttfHoehe(Oeffne(schrift));
 }
 
 void TextAus(Bild& ziel, int x, int y, const std::string& text) {
@@ -263,13 +292,13 @@ void TextAus(Bild& ziel, int x, int y, const std::string& text) {
         }
     }
     const int w = Breite(font, utf8);
-    const int h = Bib().ttfHoehe(font);
+    const int h = Ttf().ttfHoehe(font);
     if (!ziel.pinsel.klar) {
         Fuelle(ziel, x, y, x + w, y + h, ziel.pinsel.farbe);
     }
     const Farbe f = ziel.schrift.farbe;
     const SDL_Color farbe{f.r, f.g, f.b, 255};
-    std::unique_ptr<SDL_Surface, FlaecheFrei> roh(Bib().ttfZeichne(font, utf8.c_str(), farbe));
+    std::unique_ptr<SDL_Surface, FlaecheFrei> roh(Ttf().ttfZeichne(font, utf8.c_str(), farbe));
     if (!roh) {
         return;  // nothing to draw, e.g. only characters the font lacks
     }

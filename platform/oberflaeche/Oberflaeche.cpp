@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/system/Fehler.h"
+#include "platform/system/Speicher.h"
 #include "platform/system/Umbruch.h"
 
 namespace platform {
@@ -85,6 +86,7 @@ void Bildelement::VorDemZeigen() {
         Lade(daten, ausstehendGroesse_);
     } catch (const Fehler&) {
     }
+    GibSeitenZurueck(daten, ausstehendGroesse_);
 }
 
 const Bild* Bildelement::DecktAlles() const {
@@ -337,6 +339,9 @@ void Anwendung::Zeige(Fenster& f) {
         if (f.zeigtGerade_)
             return;  // its own show handler showed it: it is on its way
         f.zeigtGerade_ = true;
+        // The last frame is composed afresh once this screen is in front: let it go before the
+        // screen's pictures come, so that both never take memory at once.
+        bildPuffer_ = Bild();
         for (const auto& element : f.elemente_)
             element->VorDemZeigen();
         // The handler runs before the screen is visible: screens it shows end up behind it.

@@ -15,6 +15,8 @@ std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
 // WebAssembly has no way to ask for pages ahead: they come in on first touch.
 void LegeSeitenAn(void*, std::size_t) {}
 
+void GibSeitenZurueck(const void*, std::size_t) {}
+
 int ReserviereRaum(int, off_t) {
     return 0;
 }

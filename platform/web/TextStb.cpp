@@ -107,6 +107,10 @@ int Aufstieg(const Gesicht& g, float massstab) {
 // The page's fonts come with the program and open in a moment: nothing to start ahead.
 void OeffneSchriftVoraus(const Schrift&) {}
 
+void PruefeSchrift(const Schrift& schrift) {
+    Oeffne(schrift.fett);
+}
+
 int TextBreite(const Schrift& schrift, const std::string& text) {
     if (text.empty()) {
         return 0;
