@@ -49,7 +49,7 @@ bool Hole(void* bibliothek, Zeiger& zeiger, const char* name) {
     return zeiger != nullptr;
 }
 
-// The calls of fontconfig this file makes.
+// The calls of fontconfig this file makes, and the library's file.
 struct Schriftsuche {
     decltype(&FcInitLoadConfigAndFonts) fcLade = nullptr;
     decltype(&FcConfigDestroy) fcKonfigWeg = nullptr;
@@ -63,28 +63,20 @@ struct Schriftsuche {
     decltype(&FcPatternGetInteger) fcHoleZahl = nullptr;
     decltype(&FcPatternDestroy) fcMusterWeg = nullptr;
 
-    // False, with dlerror's text in fehler, when the library or a call is missing.
-    bool Lade(std::string& fehler) {
-        // Never closed: the program may look up fonts until it ends.
-        void* fc = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-        const bool da =
-            fc && Hole(fc, fcLade, "FcInitLoadConfigAndFonts") &&
-            Hole(fc, fcKonfigWeg, "FcConfigDestroy") && Hole(fc, fcMuster, "FcPatternCreate") &&
-            Hole(fc, fcText, "FcPatternAddString") && Hole(fc, fcZahl, "FcPatternAddInteger") &&
-            Hole(fc, fcErsetze, "FcConfigSubstitute") &&
-            Hole(fc, fcVorgaben, "FcDefaultSubstitute") && Hole(fc, fcSuche, "FcFontMatch") &&
-            Hole(fc, fcHoleText, "FcPatternGetString") &&
-            Hole(fc, fcHoleZahl, "FcPatternGetInteger") &&
-            Hole(fc, fcMusterWeg, "FcPatternDestroy");
-        if (!da) {
-            const char* grund = dlerror();
-            fehler = grund ? grund : "";
-        }
-        return da;
+    static constexpr const char* Datei = "libfontconfig.so.1";
+    bool Nimm(void* fc) {
+        return Hole(fc, fcLade, "FcInitLoadConfigAndFonts") &&
+               Hole(fc, fcKonfigWeg, "FcConfigDestroy") && Hole(fc, fcMuster, "FcPatternCreate") &&
+               Hole(fc, fcText, "FcPatternAddString") && Hole(fc, fcZahl, "FcPatternAddInteger") &&
+               Hole(fc, fcErsetze, "FcConfigSubstitute") &&
+               Hole(fc, fcVorgaben, "FcDefaultSubstitute") && Hole(fc, fcSuche, "FcFontMatch") &&
+               Hole(fc, fcHoleText, "FcPatternGetString") &&
+               Hole(fc, fcHoleZahl, "FcPatternGetInteger") &&
+               Hole(fc, fcMusterWeg, "FcPatternDestroy");
     }
 };
 
-// The calls of SDL_ttf this file makes.
+// The calls of SDL_ttf this file makes, and the library's file.
 struct Schriftsatz {
     decltype(&TTF_Init) ttfInit = nullptr;
     decltype(&TTF_OpenFont) ttfOeffne = nullptr;
@@ -93,19 +85,12 @@ struct Schriftsatz {
     decltype(&TTF_SizeUTF8) ttfGroesse = nullptr;
     decltype(&TTF_RenderUTF8_Blended) ttfZeichne = nullptr;
 
-    bool Lade(std::string& fehler) {
-        // Never closed: fonts stay open until the process ends.
-        void* ttf = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        const bool da =
-            ttf && Hole(ttf, ttfInit, "TTF_Init") && Hole(ttf, ttfOeffne, "TTF_OpenFont") &&
-            Hole(ttf, ttfStil, "TTF_SetFontStyle") && Hole(ttf, ttfHoehe, "TTF_FontHeight") &&
-            Hole(ttf, ttfGroesse, "TTF_SizeUTF8") &&
-            Hole(ttf, ttfZeichne, "TTF_RenderUTF8_Blended");
-        if (!da) {
-            const char* grund = dlerror();
-            fehler = grund ? grund : "";
-        }
-        return da;
+    static constexpr const char* Datei = "libSDL2_ttf-2.0.so.0";
+    bool Nimm(void* ttf) {
+        return Hole(ttf, ttfInit, "TTF_Init") && Hole(ttf, ttfOeffne, "TTF_OpenFont") &&
+               Hole(ttf, ttfStil, "TTF_SetFontStyle") && Hole(ttf, ttfHoehe, "TTF_FontHeight") &&
+               Hole(ttf, ttfGroesse, "TTF_SizeUTF8") &&
+               Hole(ttf, ttfZeichne, "TTF_RenderUTF8_Blended");
     }
 };
 
@@ -115,7 +100,15 @@ template <typename Bibliothek>
 const Bibliothek& Lade() {
     static Bibliothek bib;
     static std::string fehler;
-    static const bool geladen = bib.Lade(fehler);
+    static const bool geladen = [] {
+        // Never closed: fonts are looked up and stay open until the process ends.
+        void* datei = dlopen(Bibliothek::Datei, RTLD_NOW | RTLD_LOCAL);
+        if (datei && bib.Nimm(datei))
+            return true;
+        const char* grund = dlerror();
+        fehler = grund ? grund : "";
+        return false;
+    }();
     if (!geladen) {
         throw Fehler(std::string("Schriften nicht verf\xC3\xBC"
                                  "gbar: ") +
