@@ -9,6 +9,7 @@
 #include "platform/bild/Bild.h"
 #include "platform/headless/Headless.h"
 #include "screens/HilfeForm.h"
+#include "screens/Hilfen.h"
 #include "screens/Programm.h"
 #include "screens/SteinForm.h"
 #include "tests/Hilfen.h"
@@ -107,6 +108,24 @@ TEST_F(Bildschirme, DieOkTasteIstAnIhrenEckenDurchsichtig) {
     EXPECT_EQ(rahmen.Pixel(268, 412 + 66), sand.Pixel(268, 412 + 66));
     EXPECT_EQ(rahmen.Pixel(268 + 79, 412), sand.Pixel(268 + 79, 412));
     EXPECT_NE(rahmen.Pixel(268 + 40, 412 + 33), sand.Pixel(268 + 40, 412 + 33));
+}
+
+// The heading is sized to its text when the screen is shown, as it would be at start-up, and
+// its letters are drawn over the sand within that size.
+TEST_F(Bildschirme, DieUeberschriftHatDieGroesseIhresTextes) {
+    platform::Textelement& label = programm->HilfeForm->Label1;
+    programm->app.Zeige(*programm->HilfeForm);
+    const platform::Schrift schrift = screens::HinweisSchrift();
+    EXPECT_EQ(label.breite, platform::TextBreite(schrift, assets::hilfe::Label1Text));
+    EXPECT_EQ(label.hoehe, platform::TextHoehe(schrift));
+    const Bild rahmen = programm->app.Zusammensetzen();
+    const Bild& sand = programm->HilfeForm->Image1.bild;
+    int geaendert = 0;
+    for (int y = label.oben; y < label.oben + label.hoehe; ++y)
+        for (int x = label.links; x < label.links + label.breite; ++x)
+            geaendert += rahmen.Pixel(x, y) != sand.Pixel(x, y);
+    EXPECT_GT(geaendert, 100);
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
 }
 
 TEST_F(Bildschirme, SandKommtAusDemProgrammverzeichnisNichtAusDemArbeitsverzeichnis) {
