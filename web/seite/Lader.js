@@ -71,11 +71,15 @@ module.mahjongHoleSpaete = () => spaete ||
                     return bytes !== null;
                   }))
                   .then((gut) => gut.every(Boolean)));
-const programm = WebAssembly.compileStreaming(holen(INHALT.programm.wasm))
-                     .catch(
-                         () => holen(INHALT.programm.wasm)
-                                   .then((r) => r.arrayBuffer())
-                                   .then((b) => WebAssembly.compile(b)));
+// On a first visit the program is compiled from the whole file: the browser decodes and
+// compiles it beside the page's thread. Where the service worker keeps the files it is compiled
+// as it streams in: the browser then takes the code it compiled on an earlier visit from its
+// cache, which outweighs the decoding that streaming does on the page's thread.
+const ausPuffer = () =>
+    holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+const programm = 'serviceWorker' in navigator && navigator.serviceWorker.controller ?
+    WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
+    ausPuffer();
 const vorne = Promise.all(gruppe(0).map((d) => roh(d).then((p) => fertig(d, p))));
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time
 // from what the title needs; the program holds the player's input until it is there
