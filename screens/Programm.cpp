@@ -16,19 +16,28 @@ namespace screens {
 
 Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad)
     : Umgebung(backend, std::move(pfad)) {
+    // Each screen's making is a step of its own: the backend may let other work run between.
+    app.backend.GibFrei();
     TitelForm = std::make_unique<TTitelForm>(*this, bilder);
     app.SetzeHauptfenster(*TitelForm);
+    app.backend.GibFrei();
     app.Fuehre([this] { TitelForm->FormCreate(); });
+    app.backend.GibFrei();
     SpielForm = std::make_unique<TSpielForm>(*this, bilder);
     app.Fuehre([this] { SpielForm->FormCreate(); });
+    app.backend.GibFrei();
     RahmenForm = std::make_unique<TRahmenForm>(*this);
     AuswahlForm = std::make_unique<TAuswahlForm>(*this);
+    app.backend.GibFrei();
     HSForm = std::make_unique<THSForm>(*this);
     HSEingabeForm = std::make_unique<THSEingabeForm>(*this);
+    app.backend.GibFrei();
     HilfeForm = std::make_unique<THilfeForm>(*this, bilder);
     app.Fuehre([this] { HilfeForm->FormCreate(); });
+    app.backend.GibFrei();
     SteinForm = std::make_unique<TSteinForm>(*this, bilder);
     app.Fuehre([this] { SteinForm->FormCreate(); });
+    app.backend.GibFrei();
 }
 
 Programm::~Programm() = default;

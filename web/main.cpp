@@ -15,6 +15,8 @@ int main() {
         auto backend = platform::ErzeugeWebBackend(verzeichnis);
         screens::Programm programm(*backend, verzeichnis);
         platform::VerbindeWeb(web::Anschluss(programm));
+        // The title's showing in a slice of its own (the start-up's others: the backend's).
+        backend->GibFrei();
         programm.Lauf();
     } catch (const platform::Fehler& f) {
         std::fprintf(stderr, "mahjong: %s\n", f.what());

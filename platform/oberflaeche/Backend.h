@@ -45,6 +45,10 @@ public:
     // Plays a wave file asynchronously, cutting short the one playing; a missing file plays
     // a short default sound; no audio device: silence.
     virtual void SpieleWav(const std::string& pfad) = 0;
+    // Called between the steps of a long stretch of work that takes no input (the start-up):
+    // a backend that shares its thread with others (the browser's page, whose input and
+    // painting wait while the program runs) may let them run here. The others do nothing.
+    virtual void GibFrei() {}
 };
 
 }  // namespace platform

@@ -391,6 +391,8 @@ void Anwendung::Lauf() {
     try {
         if (haupt_)
             Zeige(*haupt_);
+        // The first screen's showing and its first frame are two steps of the start-up.
+        backend.GibFrei();
         if (!beendet_)
             Neuzeichnen();
         while (!beendet_)

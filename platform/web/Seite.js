@@ -69,6 +69,24 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Gives the page's thread back to the browser (its input, painting, the loader's work) when
+  // the program has held it for a slice since it last got it back; returns at once before.
+  // Waits through Asyncify then.
+  JsGibFrei__deps: ['$Asyncify'],
+  JsGibFrei__sig: 'v',
+  JsGibFrei: function() {
+    // Asyncify calls the function again when it takes the program up again: that call must
+    // reach handleAsync, whatever the time.
+    const seit = Module.mahjongSeit;
+    if (Asyncify.state === Asyncify.State.Normal && seit !== undefined &&
+        performance.now() - seit < (Module.mahjongScheibe || 6))
+      return;
+    return Asyncify.handleAsync(async () => {
+      await (Module.mahjongFrei ? Module.mahjongFrei() : new Promise((r) => setTimeout(r, 0)));
+      Module.mahjongSeit = performance.now();
+    });
+  },
+
   JsWecke__sig: 'v',
   JsWecke: function() {
     if (Module.mahjongWecker)

@@ -27,11 +27,12 @@
 // The page's side, in the JavaScript libraries beside this file: Seite.js (canvas, input,
 // waiting, frame, the canvas's label, error dialog, end, time of day, the data's arrival),
 // Klang.js (cues), Speicher.js (the browser's storage) and Datum.js (the date in the page's
-// language). JsWarte, JsFehler, JsSperre and JsSpeicherOeffne/Lies/Schreibe wait through
-// Asyncify.
+// language). JsWarte, JsGibFrei, JsFehler, JsSperre and JsSpeicherOeffne/Lies/Schreibe wait
+// through Asyncify.
 extern "C" {
 void JsStarte(int breite, int hoehe);
 void JsWarte(double ms);
+void JsGibFrei();
 void JsWecke();
 void JsZeige(const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
 void JsBildschirm(const char* name);
@@ -102,9 +103,7 @@ constexpr const char* Sicherungsfehler =
 class WebBackend : public Backend {
 public:
     explicit WebBackend(const std::string& verzeichnis)
-        : verzeichnis_(verzeichnis),
-          liste_(verzeichnis + "HISCORE.LST"),
-          flaeche_(static_cast<std::size_t>(BildschirmBreite) * BildschirmHoehe * 4, 255) {
+        : verzeichnis_(verzeichnis), liste_(verzeichnis + "HISCORE.LST") {
         aktiv = this;
         // A fixed time of day from the page's address (?tageszeit=ms since midnight) seeds
         // every deal alike, so a test can compare a board with the desktop's.
@@ -113,7 +112,9 @@ public:
         }
         JsStarte(BildschirmBreite, BildschirmHoehe);
         JsKlangAn();
+        GibFrei();
         OeffneSpeicher(verzeichnis);
+        GibFrei();
     }
 
     ~WebBackend() override {
@@ -208,7 +209,7 @@ public:
         hoehe = std::clamp(hoehe, 1, BildschirmHoehe * 16);
         if (breite != ziel_.breite || hoehe != ziel_.hoehe) {
             ziel_ = {0, 0, breite, hoehe};
-            flaeche_.assign(static_cast<std::size_t>(breite) * hoehe * 4, 255);
+            flaeche_.clear();
             flaeche_.shrink_to_fit();
         }
         if (!erstes_) {
@@ -227,6 +228,11 @@ public:
 
     void VerwirfEingaben() override { schlange_.clear(); }
 
+    // The page's thread goes back to the browser for a moment once the program has held it
+    // for a while (Seite.js decides): the start-up, which takes no input, comes in slices
+    // short enough that the page stays responsive on a slow phone.
+    void GibFrei() override { JsGibFrei(); }
+
     void SpieleWav(const std::string& pfad) override { JsSpiele(LoeseAuf(pfad).c_str()); }
 
     void Schiebe(const Ereignis& e) {
@@ -241,6 +247,11 @@ private:
             return;
         }
         const int zeilenlaenge = ziel_.breite * 4;
+        // Made at the first frame, at the canvas's size: the page sizes the canvas before.
+        if (const auto groesse = static_cast<std::size_t>(zeilenlaenge) * ziel_.hoehe;
+            flaeche_.size() != groesse) {
+            flaeche_.assign(groesse, 255);
+        }
         std::uint8_t* anfang = flaeche_.data() + static_cast<std::size_t>(a.y) * zeilenlaenge +
                                static_cast<std::size_t>(a.x) * 4;
         // The canvas's bytes are red, green, blue, alpha: the scaler leaves alpha 0, so it is
@@ -393,7 +404,7 @@ private:
     std::deque<Ereignis> schlange_;
     Bild rahmen_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame as last shown
     Rechteck ziel_{0, 0, BildschirmBreite, BildschirmHoehe};   // the canvas, in device pixels
-    std::vector<std::uint8_t> flaeche_;                        // its pixels, RGBA
+    std::vector<std::uint8_t> flaeche_;  // its pixels, RGBA, from the first frame on
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
     bool datenDa_ = false;

@@ -71,12 +71,15 @@ module.mahjongHoleSpaete = () => spaete ||
                     return bytes !== null;
                   }))
                   .then((gut) => gut.every(Boolean)));
-const programm = WebAssembly.compileStreaming(holen(INHALT.programm.wasm))
-                     .catch(
-                         () => holen(INHALT.programm.wasm)
-                                   .then((r) => r.arrayBuffer())
-                                   .then((b) => WebAssembly.compile(b)));
-const programmJs = holen(INHALT.programm.js).then((r) => r.text());
+// On a first visit the program is compiled from the whole file: the browser decodes and
+// compiles it beside the page's thread. Where the service worker keeps the files it is compiled
+// as it streams in: the browser then takes the code it compiled on an earlier visit from its
+// cache, which outweighs the decoding that streaming does on the page's thread.
+const ausPuffer = () =>
+    holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+const programm = 'serviceWorker' in navigator && navigator.serviceWorker.controller ?
+    WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
+    ausPuffer();
 const vorne = Promise.all(gruppe(0).map((d) => roh(d).then((p) => fertig(d, p))));
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time
 // from what the title needs; the program holds the player's input until it is there
@@ -124,31 +127,52 @@ rest.then(async (puffer) => {
 // title's files unpacked, and the program started.
 programm.then(() => performance.mark('mahjong-kompiliert'), () => {});
 vorne.then(() => performance.mark('mahjong-entpackt'), () => {});
-// The program is set up as soon as it is compiled; its main() waits (a run dependency) until
-// the title's files are unpacked into its file system.
-Promise.all([programm, programmJs])
-    .then(([kompiliert, code]) => {
-      module.instantiateWasm = (importe, fertig) => {
-        WebAssembly.instantiate(kompiliert, importe).then((instanz) => fertig(instanz, kompiliert));
-        return {};
-      };
-      module.preRun = [() => {
-        module.addRunDependency('mahjong-daten');
-        vorne
-            .then((bytes) => {
-              performance.mark('mahjong-start');
-              gruppe(0).forEach((d, i) => lege(d, bytes[i]));
-              [...gruppe(1), ...gruppe(2)].forEach((d) => lege(d, platzhalter(d)));
-              module.removeRunDependency('mahjong-daten');
-            })
-            .catch((f) => {
-              hinweis.textContent = 'Das Spiel kann nicht geladen werden: ' + f.message;
-            });
-      }];
-      const s = document.createElement('script');
-      s.textContent = code;
-      document.body.append(s);
-    })
-    .catch((f) => {
-      hinweis.textContent = 'Das Spiel kann nicht geladen werden: ' + f.message;
-    });
+// Steps run in order, the page's thread given back to the browser whenever they have held it
+// for a slice (SCHEIBE, Leinwand.js).
+const inScheiben = async (schritte) => {
+  let seit = performance.now();
+  for (const schritt of schritte) {
+    if (performance.now() - seit >= SCHEIBE) {
+      await gibFrei();
+      seit = performance.now();
+    }
+    schritt();
+  }
+};
+const scheitert = (f) => {
+  hinweis.textContent = 'Das Spiel kann nicht geladen werden: ' + f.message;
+};
+// The program's JavaScript comes as a script of its own, which the browser compiles beside the
+// page's thread while the program and the data travel. It takes the compiled program once that
+// is there; its main() waits (a run dependency) until the title's files are unpacked into its
+// file system, each file a step of its own.
+module.instantiateWasm = (importe, fertig) => {
+  programm
+      .then(
+          (kompiliert) => WebAssembly.instantiate(kompiliert, importe)
+                              .then((instanz) => fertig(instanz, kompiliert)))
+      .catch(scheitert);
+  return {};
+};
+module.preRun = [() => {
+  module.addRunDependency('mahjong-daten');
+  vorne
+      .then(async (bytes) => {
+        performance.mark('mahjong-start');
+        await inScheiben([
+          ...gruppe(0).map((d, i) => () => lege(d, bytes[i])),
+          ...[...gruppe(1), ...gruppe(2)].map((d) => () => lege(d, platzhalter(d))),
+        ]);
+        // The program's start-up then begins in a task of its own.
+        await gibFrei();
+        module.mahjongSeit = performance.now();
+        module.removeRunDependency('mahjong-daten');
+      })
+      .catch(scheitert);
+}];
+{
+  const s = document.createElement('script');
+  s.src = INHALT.programm.js;
+  s.onerror = () => scheitert(new Error(INHALT.programm.js));
+  document.body.append(s);
+}

@@ -48,6 +48,26 @@ const passe = () => {
 };
 addEventListener('resize', passe);
 
+// A fresh task of the page's thread, so that the browser's own work (input, painting, the
+// network) goes between two steps of a long stretch: the browser's scheduler where it has one,
+// which takes the work up again before other waiting tasks; a message to the page itself
+// elsewhere (a timer's would be held back 4 ms once timers nest).
+const gibFrei = (() => {
+  if (typeof scheduler === 'object' && scheduler && typeof scheduler.yield === 'function')
+    return () => scheduler.yield();
+  const wartend = [];
+  const kanal = new MessageChannel();
+  kanal.port1.onmessage = () => wartend.shift()();
+  return () => new Promise((weiter) => {
+           wartend.push(weiter);
+           kanal.port2.postMessage(0);
+         });
+})();
+// The longest stretch, in milliseconds, that the start-up holds the page's thread before it
+// gives it back: short enough that a phone four times slower than a desktop still answers
+// within 50 ms.
+const SCHEIBE = 6;
+
 const module = {
   canvas: leinwand,
   passeLeinwand: passe,
@@ -70,6 +90,9 @@ const module = {
   onRuntimeInitialized: () => {
     hinweis.hidden = true;
   },
+  // The program's start-up gives the thread back between its steps (JsGibFrei).
+  mahjongFrei: gibFrei,
+  mahjongScheibe: SCHEIBE,
   // Input waits until the loader has put the rest of the data in place.
   mahjongDatenDa: false,
   print: (t) => console.log(t),
