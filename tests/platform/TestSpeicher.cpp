@@ -35,7 +35,8 @@ const Feld& Berechnet() {
 }
 
 TEST(Speicher, GegebeneSeitenBehaltenIhrenInhalt) {
-    std::vector<unsigned char> haufen(Muster().begin(), Muster().end());
+    constexpr Feld muster = Muster();
+    std::vector<unsigned char> haufen(muster.begin(), muster.end());
     struct Fall {
         const char* name;
         const unsigned char* daten;
