@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system/Ablage.h"
@@ -72,6 +73,18 @@ std::string ListenVerzeichnis(const std::string& programmVerzeichnis) {
     return programmVerzeichnis;
 }
 
+namespace {
+
+// The pages wholly inside [anfang, anfang + laenge), as [von, bis): the partial ones at the ends
+// may hold other data in use.
+std::pair<std::uintptr_t, std::uintptr_t> GanzeSeiten(const void* anfang, std::size_t laenge) {
+    static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);
+    return {(a + seite - 1) / seite * seite, (a + laenge) / seite * seite};
+}
+
+}  // namespace
+
 void LegeSeitenAn(void* anfang, std::size_t laenge) {
     // Kernels before 5.14 and their headers know no MADV_POPULATE_WRITE: there the pages come
     // in on first touch.
@@ -79,11 +92,7 @@ void LegeSeitenAn(void* anfang, std::size_t laenge) {
     // Smaller blocks come from pages the heap already holds: not worth a system call.
     if (laenge < 128 * 1024)
         return;
-    static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    // Only pages wholly inside: the partial ones at the ends may belong to other data.
-    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);
-    const std::uintptr_t von = (a + seite - 1) / seite * seite;
-    const std::uintptr_t bis = (a + laenge) / seite * seite;
+    const auto [von, bis] = GanzeSeiten(anfang, laenge);
     if (bis > von)
         madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
 #else
@@ -118,11 +127,7 @@ bool InDateiOhneSchreibrecht(std::uintptr_t von, std::uintptr_t bis) {
 }  // namespace
 
 void GibSeitenZurueck(const void* anfang, std::size_t laenge) {
-    static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    // Only pages wholly inside: the partial ones at the ends may hold other data in use.
-    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(anfang);
-    const std::uintptr_t von = (a + seite - 1) / seite * seite;
-    const std::uintptr_t bis = (a + laenge) / seite * seite;
+    const auto [von, bis] = GanzeSeiten(anfang, laenge);
     // Only pages of a file mapped read-only come back as they were; any other memory would
     // come back as zeros.
     if (bis > von && InDateiOhneSchreibrecht(von, bis))

@@ -129,10 +129,6 @@ struct Satz {
 // text before them is cut.
 inline Satz Setze(std::string_view text, std::size_t zeilen,
                   const std::function<bool(std::string_view)>& passt) {
-    // Past zeilen the rest of the text is not looked at.
-    const auto setzeZeilen = [&passt](std::string_view t, std::size_t hoechstens) {
-        return SetzeZeilen(t, passt, LangesWort::Geteilt, hoechstens);
-    };
     const auto verbinde = [](const std::vector<std::string>& zeilen_) {
         std::string aus;
         for (std::size_t k = 0; k < zeilen_.size(); ++k)
@@ -140,10 +136,12 @@ inline Satz Setze(std::string_view text, std::size_t zeilen,
         return aus;
     };
 
-    std::vector<std::string> zeilenDesTexts = setzeZeilen(text, zeilen);
+    // Past zeilen the rest of the text is not looked at.
+    std::vector<std::string> zeilenDesTexts = SetzeZeilen(text, passt, LangesWort::Geteilt, zeilen);
     if (zeilenDesTexts.size() <= zeilen)
         return {verbinde(zeilenDesTexts), false};
-    const std::vector<std::string> hinweis = setzeZeilen(Kuerzungshinweis, zeilen);
+    const std::vector<std::string> hinweis =
+        SetzeZeilen(Kuerzungshinweis, passt, LangesWort::Geteilt, zeilen);
     // One line of the text at least, however small the box.
     zeilenDesTexts.resize(zeilen > hinweis.size() ? zeilen - hinweis.size() : 1);
     zeilenDesTexts.insert(zeilenDesTexts.end(), hinweis.begin(), hinweis.end());
