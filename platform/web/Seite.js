@@ -87,6 +87,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Waits until the page has laid the title's pictures into the file system (the loader,
+  // web/seite/Lader.js, decodes them while the program starts); the program reads them next.
+  JsWarteAufBilder__deps: ['$Asyncify'],
+  JsWarteAufBilder__sig: 'v',
+  JsWarteAufBilder: function() {
+    return Asyncify.handleAsync(async () => {
+      await Module.mahjongBilderDa;
+      Module.mahjongSeit = performance.now();
+    });
+  },
+
   JsWecke__sig: 'v',
   JsWecke: function() {
     if (Module.mahjongWecker)

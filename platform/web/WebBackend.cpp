@@ -33,6 +33,7 @@ extern "C" {
 void JsStarte(int breite, int hoehe);
 void JsWarte(double ms);
 void JsGibFrei();
+void JsWarteAufBilder();
 void JsWecke();
 void JsZeige(const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
 void JsBildschirm(const char* name);
@@ -114,7 +115,8 @@ public:
         JsKlangAn();
         GibFrei();
         OeffneSpeicher(verzeichnis);
-        GibFrei();
+        // The screens made next read the title's pictures, which the page decodes meanwhile.
+        JsWarteAufBilder();
     }
 
     ~WebBackend() override {
@@ -198,6 +200,13 @@ public:
         }
         if (unten < 0) {
             return;
+        }
+        // The first frame ends the start-up: its scaling and putting are a step of their own.
+        // The canvas's size may change meanwhile (the page calls SetzeFlaeche, which then
+        // shows the frame itself): the part is taken after the step.
+        if (!gezeigt_) {
+            gezeigt_ = true;
+            GibFrei();
         }
         Zeige(Flaechenteil(ziel_, {links, oben, rechts - links + 1, unten - oben + 1}));
     }
@@ -407,6 +416,7 @@ private:
     std::vector<std::uint8_t> flaeche_;  // its pixels, RGBA, from the first frame on
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
+    bool gezeigt_ = false;  // the first frame's step taken
     bool datenDa_ = false;
     WebAnschluss anschluss_;
     std::string bildschirm_;

@@ -22,19 +22,42 @@ const leeresBmp = (b, h) => {
 // A lossless WebP back into the 24-bit BMP the program reads, pixel for pixel: decoded as
 // stored (no colour management, no premultiplication), rows top-down. Run in a worker where
 // the browser has one with OffscreenCanvas, so no picture holds the page's thread; on the
-// page's thread otherwise.
+// page's thread otherwise. The image decoder of WebCodecs gives the pixels straight; where a
+// browser lacks it (or cannot give them as RGBA) they come through a canvas, which takes
+// about twice as long.
 const wandle = async (puffer) => {
-  const bild = await createImageBitmap(
-      new Blob([puffer], {type: 'image/webp'}),
-      {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-  const b = bild.width, h = bild.height;
-  const flaeche = typeof OffscreenCanvas === 'function' ?
-      new OffscreenCanvas(b, h) :
-      Object.assign(document.createElement('canvas'), {width: b, height: h});
-  const k = flaeche.getContext('2d', {willReadFrequently: true});
-  k.drawImage(bild, 0, 0);
-  bild.close();
-  const rgba = k.getImageData(0, 0, b, h).data;
+  const direkt = async () => {
+    const dekoder = new ImageDecoder(
+        {data: puffer, type: 'image/webp', premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    try {
+      const {image} = await dekoder.decode();
+      try {
+        const b = image.displayWidth, h = image.displayHeight;
+        const rgba = new Uint8Array(b * h * 4);
+        await image.copyTo(rgba, {format: 'RGBA'});
+        return {b, h, rgba};
+      } finally {
+        image.close();
+      }
+    } finally {
+      dekoder.close();
+    }
+  };
+  const ueberLeinwand = async () => {
+    const bild = await createImageBitmap(
+        new Blob([puffer], {type: 'image/webp'}),
+        {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    const b = bild.width, h = bild.height;
+    const flaeche = typeof OffscreenCanvas === 'function' ?
+        new OffscreenCanvas(b, h) :
+        Object.assign(document.createElement('canvas'), {width: b, height: h});
+    const k = flaeche.getContext('2d', {willReadFrequently: true});
+    k.drawImage(bild, 0, 0);
+    bild.close();
+    return {b, h, rgba: k.getImageData(0, 0, b, h).data};
+  };
+  const {b, h, rgba} = typeof ImageDecoder === 'function' ? await direkt().catch(ueberLeinwand) :
+                                                            await ueberLeinwand();
   const {bmp, zeile} = leeresBmp(b, h);
   for (let y = 0; y < h; ++y) {
     let q = y * b * 4, z = 54 + y * zeile;
@@ -46,7 +69,18 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-const helfer = (() => {
+// Made in a task of its own once the page's script has run (Lader.js), or by the first
+// picture, whichever comes first: starting a worker takes the page's thread several
+// milliseconds.
+let helferDa = false, helferSelbst = null;
+const helfer = () => {
+  if (!helferDa) {
+    helferDa = true;
+    helferSelbst = macheHelfer();
+  }
+  return helferSelbst;
+};
+const macheHelfer = () => {
   if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
     return null;
   try {
@@ -68,6 +102,9 @@ const helfer = (() => {
   } catch (f) {
     return null;
   }
-})();
+};
 // A worker that cannot decode leaves the picture to the page's thread.
-const alsBmp = (puffer) => (helfer ? helfer(puffer).catch(() => wandle(puffer)) : wandle(puffer));
+const alsBmp = (puffer) => {
+  const h = helfer();
+  return h ? h(puffer).catch(() => wandle(puffer)) : wandle(puffer);
+};

@@ -80,7 +80,10 @@ const ausPuffer = () =>
 const programm = 'serviceWorker' in navigator && navigator.serviceWorker.controller ?
     WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
     ausPuffer();
-const vorne = Promise.all(gruppe(0).map((d) => roh(d).then((p) => fertig(d, p))));
+const vorne = gruppe(0).map((d) => roh(d).then((p) => fertig(d, p)));
+// The title's files that are pictures (true) or not (false), as they will be laid down.
+const vorneNur = (bilder) =>
+    Promise.all(gruppe(0).map((d, i) => ((d.art === 'bild') === bilder ? vorne[i] : null)));
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time
 // from what the title needs; the program holds the player's input until it is there
 // (Module.mahjongDatenDa).
@@ -92,8 +95,10 @@ const rest = Promise.all(gruppe(1).map(async (d) => {
   return roh(d);
 }));
 rest.then(async (puffer) => {
+      // Each file a step of its own: the title answers the player meanwhile.
       const teile = gruppe(1);
       for (let i = 0; i < teile.length; ++i) {
+        await gibFrei();
         const bytes = await fertig(teile[i], puffer[i]);
         bytes === null ? entferne(teile[i]) : lege(teile[i], bytes);
       }
@@ -124,9 +129,8 @@ rest.then(async (puffer) => {
     });
 
 // Marks for the measurements (web/test/messung.mjs): when the program was compiled, the
-// title's files unpacked, and the program started.
+// title's pictures unpacked, and the program started.
 programm.then(() => performance.mark('mahjong-kompiliert'), () => {});
-vorne.then(() => performance.mark('mahjong-entpackt'), () => {});
 // Steps run in order, the page's thread given back to the browser whenever they have held it
 // for a slice (SCHEIBE, Leinwand.js).
 const inScheiben = async (schritte) => {
@@ -144,8 +148,10 @@ const scheitert = (f) => {
 };
 // The program's JavaScript comes as a script of its own, which the browser compiles beside the
 // page's thread while the program and the data travel. It takes the compiled program once that
-// is there; its main() waits (a run dependency) until the title's files are unpacked into its
-// file system, each file a step of its own.
+// is there; its main() waits (a run dependency) until the title's other files are in its file
+// system, each file a step of its own, and starts while the pictures are still being decoded:
+// its backend waits for them (JsWarteAufBilder, platform/web/Seite.js) before the screens,
+// which read them, are made.
 module.instantiateWasm = (importe, fertig) => {
   programm
       .then(
@@ -156,19 +162,28 @@ module.instantiateWasm = (importe, fertig) => {
 };
 module.preRun = [() => {
   module.addRunDependency('mahjong-daten');
-  vorne
-      .then(async (bytes) => {
+  const teile = gruppe(0);
+  const legeVorne = (bilder) =>
+      vorneNur(bilder).then((bytes) => inScheiben(teile.map((d, i) => () => {
+                              if ((d.art === 'bild') === bilder)
+                                lege(d, bytes[i]);
+                            })));
+  legeVorne(false)
+      .then(async () => {
         performance.mark('mahjong-start');
-        await inScheiben([
-          ...gruppe(0).map((d, i) => () => lege(d, bytes[i])),
-          ...[...gruppe(1), ...gruppe(2)].map((d) => () => lege(d, platzhalter(d))),
-        ]);
+        await inScheiben([...gruppe(1), ...gruppe(2)].map((d) => () => lege(d, platzhalter(d))));
         // The program's start-up then begins in a task of its own.
         await gibFrei();
         module.mahjongSeit = performance.now();
         module.removeRunDependency('mahjong-daten');
       })
       .catch(scheitert);
+  // Pictures that cannot be decoded leave the program waiting, and the page says why.
+  module.mahjongBilderDa =
+      legeVorne(true).then(() => performance.mark('mahjong-entpackt')).catch((f) => {
+        scheitert(f);
+        return new Promise(() => {});
+      });
 }];
 {
   const s = document.createElement('script');
@@ -176,3 +191,11 @@ module.preRun = [() => {
   s.onerror = () => scheitert(new Error(INHALT.programm.js));
   document.body.append(s);
 }
+// The canvas placed once the requests are out, and the pictures' worker made, each in a task
+// of its own.
+gibFrei()
+    .then(() => {
+      passe();
+      return gibFrei();
+    })
+    .then(() => helfer());
