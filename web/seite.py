@@ -24,7 +24,6 @@ import base64
 import concurrent.futures
 import gzip
 import hashlib
-import html
 import json
 import os
 import re
@@ -180,8 +179,6 @@ def lizenztext(copyright_datei):
 SKRIPT = re.compile(r'<script src="seite/([A-Za-z0-9_]+\.js)"></script>\n')
 # Where the list of the build's files goes, as clang-format leaves the loader's line.
 INHALT_MARKE = "/*INHALT*/ null"
-# Where the page's head asks for the program and the title's files ahead of its script.
-VORAB_MARKE = "<!--VORAB-->"
 # What would end or bend an inline script early in the HTML parser.
 NICHT_INLINE = re.compile(r"</script|<script|<!--", re.IGNORECASE)
 
@@ -356,16 +353,6 @@ def main():
         sys.exit("seite.py: the page's scripts set INHALT from %r %d times, not once"
                  % (INHALT_MARKE, vorlage.count(INHALT_MARKE)))
     seite = vorlage.replace(INHALT_MARKE, json.dumps(inhalt, separators=(",", ":")))
-    # The program and the title's files asked for from the page's head, before its script
-    # runs: the loader's requests then find them on their way. As the loader asks (fetch(),
-    # mode cors, credentials of the same origin), or the browser would fetch them twice.
-    vorab = ['<link rel="preload" href="%s" as="fetch" crossorigin>' % html.escape(u)
-             for u in [programm["wasm"]] + [d["url"] for d in dateien if d["gruppe"] == 0]]
-    vorab.append('<link rel="preload" href="%s" as="script">' % html.escape(programm["js"]))
-    if vorlage.count(VORAB_MARKE) != 1:
-        sys.exit("seite.py: index.html holds %r %d times, not once"
-                 % (VORAB_MARKE, vorlage.count(VORAB_MARKE)))
-    seite = seite.replace(VORAB_MARKE, "\n".join(vorab))
     seite = seite.replace("MANIFEST.webmanifest", manifest_url)
     seite = seite.replace('"symbole/mahjong-192.png"', '"%s"' % symbol_192)
     seite = seite.encode("utf-8")

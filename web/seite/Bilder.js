@@ -69,7 +69,7 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// Made in a task of its own once the page's script has run (Lader.js), or by the first
+// Made in a task of its own once the loader's requests are out (Lader.js), or by the first
 // picture, whichever comes first: starting a worker takes the page's thread several
 // milliseconds.
 let helferDa = false, helferSelbst = null;

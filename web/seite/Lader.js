@@ -71,16 +71,26 @@ module.mahjongHoleSpaete = () => spaete ||
                     return bytes !== null;
                   }))
                   .then((gut) => gut.every(Boolean)));
+// On a first visit the page is painted (the canvas placed, or the hint to turn a phone) before
+// the program and the title's files are asked for, which then take the network and the
+// page's thread; where the service worker keeps the files they are asked for at once. A tab in
+// the background, which paints nothing, loads all the same.
+const mitWorker = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+const gemalt = mitWorker ? Promise.resolve() : new Promise((weiter) => {
+  requestAnimationFrame(() => gibFrei().then(weiter));
+  setTimeout(weiter, 100);
+});
 // On a first visit the program is compiled from the whole file: the browser decodes and
 // compiles it beside the page's thread. Where the service worker keeps the files it is compiled
 // as it streams in: the browser then takes the code it compiled on an earlier visit from its
 // cache, which outweighs the decoding that streaming does on the page's thread.
 const ausPuffer = () =>
     holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-const programm = 'serviceWorker' in navigator && navigator.serviceWorker.controller ?
-    WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
-    ausPuffer();
-const vorne = gruppe(0).map((d) => roh(d).then((p) => fertig(d, p)));
+const programm = gemalt.then(
+    () =>
+        (mitWorker ? WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
+                     ausPuffer()));
+const vorne = gruppe(0).map((d) => gemalt.then(() => roh(d)).then((p) => fertig(d, p)));
 // The title's files that are pictures (true) or not (false), as they will be laid down.
 const vorneNur = (bilder) =>
     Promise.all(gruppe(0).map((d, i) => ((d.art === 'bild') === bilder ? vorne[i] : null)));
@@ -90,10 +100,14 @@ const vorneNur = (bilder) =>
 module.ersterBild = new Promise((r) => {
   module.ersterBildDa = r;
 });
-const rest = Promise.all(gruppe(1).map(async (d) => {
-  await module.ersterBild;
-  return roh(d);
-}));
+// Asked for in slices of the page's thread after the title's frame: some thirty requests at
+// once would hold it for tens of milliseconds.
+const rest = module.ersterBild.then(async () => {
+  const puffer = [];
+  await gibFrei();
+  await inScheiben(gruppe(1).map((d) => () => puffer.push(roh(d))));
+  return Promise.all(puffer);
+});
 rest.then(async (puffer) => {
       // Each file a step of its own: the title answers the player meanwhile.
       const teile = gruppe(1);
@@ -185,17 +199,11 @@ module.preRun = [() => {
         return new Promise(() => {});
       });
 }];
-{
+gemalt.then(() => {
   const s = document.createElement('script');
   s.src = INHALT.programm.js;
   s.onerror = () => scheitert(new Error(INHALT.programm.js));
   document.body.append(s);
-}
-// The canvas placed once the requests are out, and the pictures' worker made, each in a task
-// of its own.
-gibFrei()
-    .then(() => {
-      passe();
-      return gibFrei();
-    })
-    .then(() => helfer());
+});
+// The pictures' worker made once the requests are out, in a task of its own.
+gemalt.then(gibFrei).then(() => helfer());

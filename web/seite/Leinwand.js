@@ -18,8 +18,7 @@ const drehen = document.getElementById('drehen');
 // desktop fits a frame to its screen (Rahmenziel): the limiting side filled, the other kept
 // at 4:3, rounded, centred on whole device pixels. Run at once, so the canvas's place is
 // reserved before anything has loaded, and again on every change of the page's size or the
-// device's turning. Its first run waits for the loader's requests to be on their way
-// (Lader.js): asking the page's size lays the page out, which would hold them back.
+// device's turning.
 const passe = () => {
   const dpr = window.devicePixelRatio || 1;
   const fb = Math.max(1, Math.round(innerWidth * dpr)),
@@ -100,3 +99,4 @@ const module = {
   printErr: (t) => console.warn(t),
 };
 window.Module = module;
+passe();
