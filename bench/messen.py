@@ -647,7 +647,7 @@ def main():
               f"--skalierung={skalierung} ({faktor(b)}; XTEST press, MIT-SHM reads of a 64×64 "
               "box over the mark's edge)",
               f"median {m:.2f} ms (presses {min(zeiten):.2f}–{max(zeiten):.2f} ms, "
-              f"{len(zeiten)})", "≤ 1.5 ms", m <= 1.5)
+              f"{len(zeiten)})", "≤ 1 ms", m <= 1.0)
     for (breite, hoehe), skalierung in WECHSEL:
         zeiten = messe_wechsel(bin_dir, breite, hoehe, skalierung)
         b = platz(breite, hoehe, skalierung)[2]

@@ -55,6 +55,9 @@ void Bildelement::Leere() {
 }
 
 void Bildelement::Lade(const std::string& pfad) {
+    // Reading a picture is the longest part of a screen's making: the backend may let other
+    // work run first.
+    fenster.app.backend.GibFrei();
     LadeBMP(bild, pfad);
     leinwandAusstehend_ = false;
     if (autoGroesse) {

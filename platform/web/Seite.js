@@ -66,6 +66,8 @@ mergeInto(LibraryManager.library, {
         if (ms >= 0)
           uhr = setTimeout(wach, ms);
       });
+      // The program holds the thread from here (JsGibFrei).
+      Module.mahjongSeit = performance.now();
     });
   },
 

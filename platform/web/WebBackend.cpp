@@ -27,8 +27,8 @@
 // The page's side, in the JavaScript libraries beside this file: Seite.js (canvas, input,
 // waiting, frame, the canvas's label, error dialog, end, time of day, the data's arrival),
 // Klang.js (cues), Speicher.js (the browser's storage) and Datum.js (the date in the page's
-// language). JsWarte, JsGibFrei, JsFehler, JsSperre and JsSpeicherOeffne/Lies/Schreibe wait
-// through Asyncify.
+// language). JsWarte, JsGibFrei, JsWarteAufBilder, JsFehler, JsSperre and
+// JsSpeicherOeffne/Lies/Schreibe wait through Asyncify.
 extern "C" {
 void JsStarte(int breite, int hoehe);
 void JsWarte(double ms);
@@ -201,11 +201,13 @@ public:
         if (unten < 0) {
             return;
         }
-        // The first frame ends the start-up: its scaling and putting are a step of their own.
-        // The canvas's size may change meanwhile (the page calls SetzeFlaeche, which then
-        // shows the frame itself): the part is taken after the step.
+        // The first frame ends the start-up: the canvas's pixels made, and the frame's scaling
+        // and putting, are steps of their own. The canvas's size may change meanwhile (the page
+        // calls SetzeFlaeche, which then shows the frame itself): the part is taken after.
         if (!gezeigt_) {
             gezeigt_ = true;
+            GibFrei();
+            HalteFlaeche();
             GibFrei();
         }
         Zeige(Flaechenteil(ziel_, {links, oben, rechts - links + 1, unten - oben + 1}));
@@ -250,17 +252,22 @@ public:
     }
 
 private:
+    // The canvas's pixels, made at the first frame at the canvas's size (the page sizes the
+    // canvas before) and again when that changes.
+    void HalteFlaeche() {
+        if (const auto groesse = static_cast<std::size_t>(ziel_.breite) * 4 * ziel_.hoehe;
+            flaeche_.size() != groesse) {
+            flaeche_.assign(groesse, 255);
+        }
+    }
+
     // The canvas's pixels of a (its own coordinates) scaled anew from the frame and put.
     void Zeige(const Rechteck& a) {
         if (a.Leer()) {
             return;
         }
         const int zeilenlaenge = ziel_.breite * 4;
-        // Made at the first frame, at the canvas's size: the page sizes the canvas before.
-        if (const auto groesse = static_cast<std::size_t>(zeilenlaenge) * ziel_.hoehe;
-            flaeche_.size() != groesse) {
-            flaeche_.assign(groesse, 255);
-        }
+        HalteFlaeche();
         std::uint8_t* anfang = flaeche_.data() + static_cast<std::size_t>(a.y) * zeilenlaenge +
                                static_cast<std::size_t>(a.x) * 4;
         // The canvas's bytes are red, green, blue, alpha: the scaler leaves alpha 0, so it is

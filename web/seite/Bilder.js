@@ -69,9 +69,7 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// Made in a task of its own once the loader's requests are out (Lader.js), or by the first
-// picture, whichever comes first: starting a worker takes the page's thread several
-// milliseconds.
+// Made when the loader first asks for a file (Lader.js), once the page has been painted.
 let helferDa = false, helferSelbst = null;
 const helfer = () => {
   if (!helferDa) {
@@ -80,12 +78,33 @@ const helfer = () => {
   }
   return helferSelbst;
 };
+// The worker takes three kinds of work: a picture to turn into a BMP (puffer); a file to fetch
+// (datei, its full address), made a BMP when it is a picture (bild); and, on a first visit,
+// the program to fetch and compile (programm), which it sends back as the compiled module.
+// Their bytes then never pass the page's thread.
 const macheHelfer = () => {
   if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
     return null;
   try {
     const code = `const leeresBmp = ${leeresBmp};\nconst wandle = ${wandle};\n` +
-        'onmessage = (e) => wandle(e.data.puffer).then((bmp) => postMessage({n: e.data.n, bmp}, [bmp.buffer]),' +
+        'const holeDatei = async (url) => {' +
+        '  const r = await fetch(url);' +
+        '  if (!r.ok) throw new Error(url + ": " + r.status);' +
+        '  return r.arrayBuffer();' +
+        '};' +
+        'const arbeite = async ({puffer, datei, bild, programm}) => {' +
+        '  if (datei !== undefined) {' +
+        '    const roh = await holeDatei(datei);' +
+        '    const bytes = bild ? await wandle(roh) : new Uint8Array(roh);' +
+        '    return [{bytes}, [bytes.buffer]];' +
+        '  }' +
+        '  if (programm === undefined) {' +
+        '    const bmp = await wandle(puffer);' +
+        '    return [{bmp}, [bmp.buffer]];' +
+        '  }' +
+        '  return [{modul: await WebAssembly.compile(await holeDatei(programm))}, []];' +
+        '};' +
+        'onmessage = (e) => arbeite(e.data).then(([d, weg]) => postMessage({n: e.data.n, ...d}, weg),' +
         ' (f) => postMessage({n: e.data.n, fehler: String(f)}));';
     const w = new Worker(URL.createObjectURL(new Blob([code], {type: 'text/javascript'})));
     const offen = new Map();
@@ -93,11 +112,11 @@ const macheHelfer = () => {
     w.onmessage = (e) => {
       const [gut, schlecht] = offen.get(e.data.n);
       offen.delete(e.data.n);
-      e.data.fehler === undefined ? gut(e.data.bmp) : schlecht(new Error(e.data.fehler));
+      e.data.fehler === undefined ? gut(e.data) : schlecht(new Error(e.data.fehler));
     };
-    return (puffer) => new Promise((gut, schlecht) => {
+    return (auftrag) => new Promise((gut, schlecht) => {
              offen.set(++n, [gut, schlecht]);
-             w.postMessage({n, puffer});
+             w.postMessage({n, ...auftrag});
            });
   } catch (f) {
     return null;
@@ -106,5 +125,11 @@ const macheHelfer = () => {
 // A worker that cannot decode leaves the picture to the page's thread.
 const alsBmp = (puffer) => {
   const h = helfer();
-  return h ? h(puffer).catch(() => wandle(puffer)) : wandle(puffer);
+  return h ? h({puffer}).then((d) => d.bmp, () => wandle(puffer)) : wandle(puffer);
+};
+// The program compiled in the worker; rejected where there is none or it failed there.
+const imHelfer = (url) => {
+  const h = helfer();
+  return h ? h({programm: new URL(url, document.baseURI).href}).then((d) => d.modul) :
+             Promise.reject(new Error('kein Helfer'));
 };

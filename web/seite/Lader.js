@@ -25,6 +25,17 @@ const fertig = (d, puffer) =>
     (puffer === null      ? null :
          d.art === 'bild' ? alsBmp(puffer) :
                             new Uint8Array(puffer));
+// A file as the program reads it (null where it did not come). On a first visit fetched, and a
+// picture decoded, in the worker (Bilder.js), so that neither the request nor the bytes take
+// the page's thread; where the service worker keeps the files they come quicker fetched here
+// and only the pictures go to the worker; all on the page's thread where it has no worker.
+const hole = (d) => {
+  const h = mitWorker ? null : helfer();
+  const hier = () => roh(d).then((p) => fertig(d, p));
+  return h ? h({datei: new URL(d.url, document.baseURI).href, bild: d.art === 'bild'})
+                 .then((x) => x.bytes, hier) :
+             hier();
+};
 // The data directory may be read-only by then (a browser without storage, WebBackend.cpp):
 // the page's own files go in all the same, as the packer's did.
 const lege = (d, bytes) => {
@@ -66,7 +77,7 @@ let spaete = null;
 module.mahjongHoleSpaete = () => spaete ||
     (spaete = Promise
                   .all(gruppe(2).map(async (d) => {
-                    const bytes = await fertig(d, await roh(d));
+                    const bytes = await hole(d);
                     bytes === null ? entferne(d) : lege(d, bytes);
                     return bytes !== null;
                   }))
@@ -80,17 +91,17 @@ const gemalt = mitWorker ? Promise.resolve() : new Promise((weiter) => {
   requestAnimationFrame(() => gibFrei().then(weiter));
   setTimeout(weiter, 100);
 });
-// On a first visit the program is compiled from the whole file: the browser decodes and
-// compiles it beside the page's thread. Where the service worker keeps the files it is compiled
-// as it streams in: the browser then takes the code it compiled on an earlier visit from its
-// cache, which outweighs the decoding that streaming does on the page's thread.
+// On a first visit the program is fetched and compiled in the pictures' worker (Bilder.js),
+// so that its bytes never pass the page's thread, or from the whole file where that fails.
+// Where the service worker keeps the files it is compiled as it streams in: the browser then
+// takes the code it compiled on an earlier visit from its cache.
 const ausPuffer = () =>
     holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
 const programm = gemalt.then(
     () =>
         (mitWorker ? WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
-                     ausPuffer()));
-const vorne = gruppe(0).map((d) => gemalt.then(() => roh(d)).then((p) => fertig(d, p)));
+                     imHelfer(INHALT.programm.wasm).catch(ausPuffer)));
+const vorne = gruppe(0).map((d) => gemalt.then(() => hole(d)));
 // The title's files that are pictures (true) or not (false), as they will be laid down.
 const vorneNur = (bilder) =>
     Promise.all(gruppe(0).map((d, i) => ((d.art === 'bild') === bilder ? vorne[i] : null)));
@@ -105,7 +116,7 @@ module.ersterBild = new Promise((r) => {
 const rest = module.ersterBild.then(async () => {
   const puffer = [];
   await gibFrei();
-  await inScheiben(gruppe(1).map((d) => () => puffer.push(roh(d))));
+  await inScheiben(gruppe(1).map((d) => () => puffer.push(hole(d))));
   return Promise.all(puffer);
 });
 rest.then(async (puffer) => {
@@ -113,7 +124,7 @@ rest.then(async (puffer) => {
       const teile = gruppe(1);
       for (let i = 0; i < teile.length; ++i) {
         await gibFrei();
-        const bytes = await fertig(teile[i], puffer[i]);
+        const bytes = await puffer[i];
         bytes === null ? entferne(teile[i]) : lege(teile[i], bytes);
       }
     })
@@ -205,5 +216,3 @@ gemalt.then(() => {
   s.onerror = () => scheitert(new Error(INHALT.programm.js));
   document.body.append(s);
 });
-// The pictures' worker made once the requests are out, in a task of its own.
-gemalt.then(gibFrei).then(() => helfer());
