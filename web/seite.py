@@ -199,7 +199,8 @@ def mit_skripten(quelle):
         if NICHT_INLINE.search(text):
             sys.exit("seite.py: seite/%s holds %r, which cannot stand in an inline script"
                      % (name, NICHT_INLINE.search(text).group(0)))
-        teile.append(text)
+        # Lines that are comments alone stay in the sources: every visit would fetch them.
+        teile.append("\n".join(z for z in text.split("\n") if not z.lstrip().startswith("//")))
     skript = "<script>\n(() => {\n" + "\n".join(teile) + "})();\n</script>\n"
     erste = SKRIPT.search(seite)
     return seite[:erste.start()] + skript + SKRIPT.sub("", seite[erste.start():])

@@ -33,6 +33,35 @@ async function bisWahr(seite, f) {
   }
   throw new Error('timed out');
 }
+// What the page's thread fetched, from its resource timing: [path, bytes on the wire, bytes
+// unpacked]. On a first visit the page's worker fetches the program and the data, which the
+// page's timing does not list: those come from the browser's network events, collected over
+// the context from before the page's load (the scripts' requests only: a service worker's own,
+// and what the browser fetches for itself, such as the manifest's icon, are left out).
+const seitenDateien = (seite) => seite.evaluate(() => [...performance.getEntriesByType('navigation'),
+                                                     ...performance.getEntriesByType('resource')]
+  .map((e) => [new URL(e.name).pathname, e.encodedBodySize, e.decodedBodySize]));
+function netzSammler(kontext) {
+  const liste = [], offen = [];
+  kontext.on('requestfinished', (r) => {
+    if (r.resourceType() !== 'fetch' || r.serviceWorker()) return;
+    offen.push((async () => {
+      const groessen = await r.sizes().catch(() => null);
+      const inhalt = await r.response().then((a) => a && a.body()).catch(() => null);
+      if (groessen && inhalt) liste.push([new URL(r.url()).pathname, groessen.responseBodySize, inhalt.length]);
+    })());
+  });
+  // The list once every finished request's sizes are in.
+  return async () => {
+    await pause(200);
+    await Promise.all(offen);
+    return liste;
+  };
+}
+const mitNetz = (seitenListe, netz) => {
+  const da = new Set(seitenListe.map((e) => e[0]));
+  return [...seitenListe, ...netz.filter((e) => !da.has(e[0]))];
+};
 const workerBereit = (seite) => bisWahr(seite, async () => {
   const r = await navigator.serviceWorker.getRegistration();
   return !!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller);
@@ -48,20 +77,21 @@ try {
   for (let i = 0; i < LEER; ++i) {
     const browser = await starteBrowser();
     try {
+      const netz = netzSammler(browser.kontext);
       const seite = await browser.kontext.newPage();
       await seite.goto(server.adresse);
       await warteAufBilder(seite, 1);
       leer.push(await seite.evaluate(() => Module.mahjongErstesBild));
       if (i === 0) {
         // What the title needs: the page, the program and the files the program reads first.
-        uebertragenTitel = await seite.evaluate(() => {
+        const vorne = new Set(await seite.evaluate(() => {
           const inhalt = Module.mahjongInhalt;
-          const vorne = new Set([inhalt.programm.wasm, inhalt.programm.js,
-                                 ...inhalt.dateien.filter((d) => d.gruppe === 0).map((d) => d.url)]);
-          return [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-            .filter((e) => e.entryType === 'navigation' || vorne.has(new URL(e.name).pathname.slice(1)))
-            .reduce((s, e) => s + e.encodedBodySize, 0);
-        });
+          return ['', inhalt.programm.wasm, inhalt.programm.js,
+                  ...inhalt.dateien.filter((d) => d.gruppe === 0).map((d) => d.url)];
+        }));
+        uebertragenTitel = mitNetz(await seitenDateien(seite), await netz())
+          .filter((e) => vorne.has(e[0].slice(1)))
+          .reduce((s, e) => s + e[1], 0);
       }
     } finally {
       await browser.beende();
@@ -135,6 +165,7 @@ try {
   // the page fetched by then, as it crossed the wire (gzip where web/server.py has a twin).
   const browser = await starteBrowser();
   try {
+    const netz = netzSammler(browser.kontext);
     const seite = await browser.kontext.newPage();
     await seite.addInitScript(() => {
       // Each put of the frame, and each distinct frame it leaves on the frame's canvas.
@@ -206,9 +237,7 @@ try {
     await schritt(...punkt('SPIEL_ENDE'));
     await schritt(...punkt('TASTE_T'));
     await schritt(...punkt('HSEINGABE_OK'));
-    const dateien = await seite.evaluate(() => [...performance.getEntriesByType('navigation'),
-                                                ...performance.getEntriesByType('resource')]
-      .map((e) => [new URL(e.name).pathname, e.encodedBodySize, e.decodedBodySize]));
+    const dateien = mitNetz(await seitenDateien(seite), await netz());
     const summe = (k, f = () => true) => dateien.filter(f).reduce((s, e) => s + e[k], 0);
     const art = (p) => (/\.wasm$|mahjong\.[0-9a-f]+\.js$/.test(p) ? 'program'
       : /\.webp$/.test(p) ? 'pictures' : /\.(flac|wav)$/.test(p) ? 'sounds'
