@@ -69,7 +69,8 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// Made when the loader first asks for a file (Lader.js), once the page has been painted.
+// Made when the loader first asks for a file, once the page has been painted, or in a task of
+// its own after the page's script where the service worker keeps the files (Lader.js).
 let helferDa = false, helferSelbst = null;
 const helfer = () => {
   if (!helferDa) {
