@@ -69,8 +69,8 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// Made when the loader first asks for a file, once the page has been painted, or in a task of
-// its own after the page's script where the service worker keeps the files (Lader.js).
+// Made while the page's script runs (at the end of this file): the worker's thread starts
+// beside the page's first paint, and the loader's first requests find it ready.
 let helferDa = false, helferSelbst = null;
 const helfer = () => {
   if (!helferDa) {
@@ -103,7 +103,11 @@ const macheHelfer = () => {
         '    const bmp = await wandle(puffer);' +
         '    return [{bmp}, [bmp.buffer]];' +
         '  }' +
-        '  return [{modul: await WebAssembly.compile(await holeDatei(programm))}, []];' +
+        '  const antwort = fetch(programm).then((r) => {' +
+        '    if (!r.ok) throw new Error(programm + ": " + r.status);' +
+        '    return r;' +
+        '  });' +
+        '  return [{modul: await WebAssembly.compileStreaming(antwort)}, []];' +
         '};' +
         'onmessage = (e) => arbeite(e.data).then(([d, weg]) => postMessage({n: e.data.n, ...d}, weg),' +
         ' (f) => postMessage({n: e.data.n, fehler: String(f)}));';
@@ -134,3 +138,4 @@ const imHelfer = (url) => {
   return h ? h({programm: new URL(url, document.baseURI).href}).then((d) => d.modul) :
              Promise.reject(new Error('kein Helfer'));
 };
+helfer();

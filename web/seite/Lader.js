@@ -210,8 +210,6 @@ module.preRun = [() => {
         return new Promise(() => {});
       });
 }];
-// The pictures' worker made at once, where the files are fetched here.
-gemalt.then(gibFrei).then(() => helfer());
 gemalt.then(() => {
   const s = document.createElement('script');
   s.src = INHALT.programm.js;
