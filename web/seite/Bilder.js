@@ -79,10 +79,9 @@ const helfer = () => {
   }
   return helferSelbst;
 };
-// The worker takes three kinds of work: a picture to turn into a BMP (puffer); a file to fetch
-// (datei, its full address), made a BMP when it is a picture (bild); and, on a first visit,
-// the program to fetch and compile (programm), which it sends back as the compiled module.
-// Their bytes then never pass the page's thread.
+// The worker takes two kinds of work: a picture to turn into a BMP (puffer), and a file to
+// fetch (datei, its full address), made a BMP when it is a picture (bild): its bytes then
+// never pass the page's thread.
 const macheHelfer = () => {
   if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
     return null;
@@ -93,21 +92,14 @@ const macheHelfer = () => {
         '  if (!r.ok) throw new Error(url + ": " + r.status);' +
         '  return r.arrayBuffer();' +
         '};' +
-        'const arbeite = async ({puffer, datei, bild, programm}) => {' +
+        'const arbeite = async ({puffer, datei, bild}) => {' +
         '  if (datei !== undefined) {' +
         '    const roh = await holeDatei(datei);' +
         '    const bytes = bild ? await wandle(roh) : new Uint8Array(roh);' +
         '    return [{bytes}, [bytes.buffer]];' +
         '  }' +
-        '  if (programm === undefined) {' +
-        '    const bmp = await wandle(puffer);' +
-        '    return [{bmp}, [bmp.buffer]];' +
-        '  }' +
-        '  const antwort = fetch(programm).then((r) => {' +
-        '    if (!r.ok) throw new Error(programm + ": " + r.status);' +
-        '    return r;' +
-        '  });' +
-        '  return [{modul: await WebAssembly.compileStreaming(antwort)}, []];' +
+        '  const bmp = await wandle(puffer);' +
+        '  return [{bmp}, [bmp.buffer]];' +
         '};' +
         'onmessage = (e) => arbeite(e.data).then(([d, weg]) => postMessage({n: e.data.n, ...d}, weg),' +
         ' (f) => postMessage({n: e.data.n, fehler: String(f)}));';
@@ -131,11 +123,5 @@ const macheHelfer = () => {
 const alsBmp = (puffer) => {
   const h = helfer();
   return h ? h({puffer}).then((d) => d.bmp, () => wandle(puffer)) : wandle(puffer);
-};
-// The program compiled in the worker; rejected where there is none or it failed there.
-const imHelfer = (url) => {
-  const h = helfer();
-  return h ? h({programm: new URL(url, document.baseURI).href}).then((d) => d.modul) :
-             Promise.reject(new Error('kein Helfer'));
 };
 helfer();

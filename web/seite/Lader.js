@@ -91,16 +91,15 @@ const gemalt = mitWorker ? Promise.resolve() : new Promise((weiter) => {
   requestAnimationFrame(() => gibFrei().then(weiter));
   setTimeout(weiter, 100);
 });
-// On a first visit the program is fetched and compiled in the pictures' worker (Bilder.js),
-// so that its bytes never pass the page's thread, or from the whole file where that fails.
-// Where the service worker keeps the files it is compiled as it streams in: the browser then
-// takes the code it compiled on an earlier visit from its cache.
+// The program is compiled as it streams in: the browser decodes and compiles it beside the
+// page's thread, which takes only the bytes as they come (a worker's compiling measured about
+// 100 ms later to the title), and where the service worker keeps the files the browser takes
+// the code it compiled on an earlier visit from its cache. From the whole file where the
+// stream fails (a wrong type, a network that breaks off).
 const ausPuffer = () =>
     holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-const programm = gemalt.then(
-    () =>
-        (mitWorker ? WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer) :
-                     imHelfer(INHALT.programm.wasm).catch(ausPuffer)));
+const programm =
+    gemalt.then(() => WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer));
 const vorne = gruppe(0).map((d) => gemalt.then(() => hole(d)));
 // The title's files that are pictures (true) or not (false), as they will be laid down.
 const vorneNur = (bilder) =>
