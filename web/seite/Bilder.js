@@ -69,16 +69,6 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// Made while the page's script runs (at the end of this file): the worker's thread starts
-// beside the page's first paint, and the loader's first requests find it ready.
-let helferDa = false, helferSelbst = null;
-const helfer = () => {
-  if (!helferDa) {
-    helferDa = true;
-    helferSelbst = macheHelfer();
-  }
-  return helferSelbst;
-};
 // The worker takes two kinds of work: a picture to turn into a BMP (puffer), and a file to
 // fetch (datei, its full address), made a BMP when it is a picture (bild): its bytes then
 // never pass the page's thread.
@@ -87,14 +77,10 @@ const macheHelfer = () => {
     return null;
   try {
     const code = `const leeresBmp = ${leeresBmp};\nconst wandle = ${wandle};\n` +
-        'const holeDatei = async (url) => {' +
-        '  const r = await fetch(url);' +
-        '  if (!r.ok) throw new Error(url + ": " + r.status);' +
-        '  return r.arrayBuffer();' +
-        '};' +
+        `const holen = ${holen};\n` +
         'const arbeite = async ({puffer, datei, bild}) => {' +
         '  if (datei !== undefined) {' +
-        '    const roh = await holeDatei(datei);' +
+        '    const roh = await (await holen(datei)).arrayBuffer();' +
         '    const bytes = bild ? await wandle(roh) : new Uint8Array(roh);' +
         '    return [{bytes}, [bytes.buffer]];' +
         '  }' +
@@ -119,9 +105,9 @@ const macheHelfer = () => {
     return null;
   }
 };
+// Made while the page's script runs: the worker's thread starts beside the page's first
+// paint, and the loader's first requests find it ready.
+const helfer = macheHelfer();
 // A worker that cannot decode leaves the picture to the page's thread.
-const alsBmp = (puffer) => {
-  const h = helfer();
-  return h ? h({puffer}).then((d) => d.bmp, () => wandle(puffer)) : wandle(puffer);
-};
-helfer();
+const alsBmp = (puffer) =>
+    (helfer ? helfer({puffer}).then((d) => d.bmp, () => wandle(puffer)) : wandle(puffer));

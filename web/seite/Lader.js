@@ -30,11 +30,11 @@ const fertig = (d, puffer) =>
 // the page's thread; where the service worker keeps the files they come quicker fetched here
 // and only the pictures go to the worker; all on the page's thread where it has no worker.
 const hole = (d) => {
-  const h = mitWorker ? null : helfer();
   const hier = () => roh(d).then((p) => fertig(d, p));
-  return h ? h({datei: new URL(d.url, document.baseURI).href, bild: d.art === 'bild'})
-                 .then((x) => x.bytes, hier) :
-             hier();
+  return helfer && !mitWorker ?
+      helfer({datei: new URL(d.url, document.baseURI).href, bild: d.art === 'bild'})
+          .then((x) => x.bytes, hier) :
+      hier();
 };
 // The data directory may be read-only by then (a browser without storage, WebBackend.cpp):
 // the page's own files go in all the same, as the packer's did.
@@ -100,10 +100,7 @@ const ausPuffer = () =>
     holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
 const programm =
     gemalt.then(() => WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer));
-const vorne = gruppe(0).map((d) => gemalt.then(() => hole(d)));
-// The title's files that are pictures (true) or not (false), as they will be laid down.
-const vorneNur = (bilder) =>
-    Promise.all(gruppe(0).map((d, i) => ((d.art === 'bild') === bilder ? vorne[i] : null)));
+const vorne = gruppe(0).map((d) => [d, gemalt.then(() => hole(d))]);
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time
 // from what the title needs; the program holds the player's input until it is there
 // (Module.mahjongDatenDa).
@@ -186,12 +183,12 @@ module.instantiateWasm = (importe, fertig) => {
 };
 module.preRun = [() => {
   module.addRunDependency('mahjong-daten');
-  const teile = gruppe(0);
-  const legeVorne = (bilder) =>
-      vorneNur(bilder).then((bytes) => inScheiben(teile.map((d, i) => () => {
-                              if ((d.art === 'bild') === bilder)
-                                lege(d, bytes[i]);
-                            })));
+  // The title's files that are pictures (true) or not (false), laid down once all have come.
+  const legeVorne = async (bilder) => {
+    const teile = vorne.filter(([d]) => (d.art === 'bild') === bilder);
+    const bytes = await Promise.all(teile.map(([, kommt]) => kommt));
+    await inScheiben(teile.map(([d], i) => () => lege(d, bytes[i])));
+  };
   legeVorne(false)
       .then(async () => {
         performance.mark('mahjong-start');
