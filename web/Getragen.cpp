@@ -10,9 +10,8 @@
 // stays empty as on the desktop without it.
 #include "assets/Getragen.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,12 +33,19 @@ std::map<std::string, Eintrag>& Gelesen() {
     return *gelesen;
 }
 
+// In pieces: each read is one call into the page's file system.
 std::vector<unsigned char> Lies(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
+    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
     if (!datei) {
         return {};
     }
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> bytes;
+    unsigned char puffer[1 << 14];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;) {
+        bytes.insert(bytes.end(), puffer, puffer + n);
+    }
+    std::fclose(datei);
+    return bytes;
 }
 
 std::string Pfad(const std::string& name) {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -59,13 +59,21 @@ namespace {
 class WebBackend;
 WebBackend* aktiv = nullptr;
 
+// In pieces of 64 KiB: each read is one call into the page's file system (a stream's iterator
+// would take the file a character at a time, which showed in the start-up).
 bool LiesDatei(const std::string& pfad, std::string& inhalt) {
-    std::ifstream datei(pfad, std::ios::binary);
+    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
     if (!datei) {
         return false;
     }
-    inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-    return !datei.bad();
+    inhalt.clear();
+    std::vector<char> puffer(1 << 16);
+    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), datei)) > 0;) {
+        inhalt.append(puffer.data(), n);
+    }
+    const bool gut = !std::ferror(datei);
+    std::fclose(datei);
+    return gut;
 }
 
 bool SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
@@ -220,8 +228,8 @@ public:
         hoehe = std::clamp(hoehe, 1, BildschirmHoehe * 16);
         if (breite != ziel_.breite || hoehe != ziel_.hoehe) {
             ziel_ = {0, 0, breite, hoehe};
-            flaeche_.clear();
-            flaeche_.shrink_to_fit();
+            flaeche_.reset();
+            flaecheGroesse_ = 0;
         }
         if (!erstes_) {
             Zeige(ziel_);
@@ -256,8 +264,10 @@ private:
     // canvas before) and again when that changes.
     void HalteFlaeche() {
         if (const auto groesse = static_cast<std::size_t>(ziel_.breite) * 4 * ziel_.hoehe;
-            flaeche_.size() != groesse) {
-            flaeche_.assign(groesse, 255);
+            flaecheGroesse_ != groesse) {
+            // Left unfilled: only a part just scaled is ever put.
+            flaeche_.reset(new std::uint8_t[groesse]);
+            flaecheGroesse_ = groesse;
         }
     }
 
@@ -268,7 +278,7 @@ private:
         }
         const int zeilenlaenge = ziel_.breite * 4;
         HalteFlaeche();
-        std::uint8_t* anfang = flaeche_.data() + static_cast<std::size_t>(a.y) * zeilenlaenge +
+        std::uint8_t* anfang = flaeche_.get() + static_cast<std::size_t>(a.y) * zeilenlaenge +
                                static_cast<std::size_t>(a.x) * 4;
         // The canvas's bytes are red, green, blue, alpha: the scaler leaves alpha 0, so it is
         // set opaque again over the part.
@@ -279,7 +289,7 @@ private:
                 *p = 255;
             }
         }
-        JsZeige(flaeche_.data(), ziel_.breite, ziel_.hoehe, a.x, a.y, a.breite, a.hoehe);
+        JsZeige(flaeche_.get(), ziel_.breite, ziel_.hoehe, a.x, a.y, a.breite, a.hoehe);
     }
 
     // The list kept in the browser replaces the one shipped with the page. Without storage the
@@ -420,7 +430,8 @@ private:
     std::deque<Ereignis> schlange_;
     Bild rahmen_{BildschirmBreite, BildschirmHoehe, Schwarz};  // the frame as last shown
     Rechteck ziel_{0, 0, BildschirmBreite, BildschirmHoehe};   // the canvas, in device pixels
-    std::vector<std::uint8_t> flaeche_;  // its pixels, RGBA, from the first frame on
+    std::unique_ptr<std::uint8_t[]> flaeche_;  // its pixels, RGBA, from the first frame on
+    std::size_t flaecheGroesse_ = 0;
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
     bool gezeigt_ = false;  // the first frame's step taken

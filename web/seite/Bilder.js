@@ -19,6 +19,15 @@ const leeresBmp = (b, h) => {
   return {bmp, zeile};
 };
 
+// Whether bytes are a 24-bit BMP of b x h pixels as leeresBmp lays it out.
+const bmpPasst = (bytes, b, h) => {
+  if (bytes.length !== 54 + ((b * 3 + 3) & ~3) * h || bytes[0] !== 0x42 || bytes[1] !== 0x4d)
+    return false;
+  const kopf = new DataView(bytes.buffer, bytes.byteOffset, 54);
+  return kopf.getInt32(18, true) === b && kopf.getInt32(22, true) === -h &&
+      kopf.getUint16(28, true) === 24 && kopf.getUint32(10, true) === 54;
+};
+
 // A lossless WebP back into the 24-bit BMP the program reads, pixel for pixel: decoded as
 // stored (no colour management, no premultiplication), rows top-down. Run in a worker where
 // the browser has one with OffscreenCanvas, so no picture holds the page's thread; on the

@@ -93,14 +93,62 @@ const gemalt = mitWorker ? Promise.resolve() : new Promise((weiter) => {
 });
 // The program is compiled as it streams in: the browser decodes and compiles it beside the
 // page's thread, which takes only the bytes as they come (a worker's compiling measured about
-// 100 ms later to the title), and where the service worker keeps the files the browser takes
-// the code it compiled on an earlier visit from its cache. From the whole file where the
-// stream fails (a wrong type, a network that breaks off).
+// 100 ms later to the title). In Chromium's traces it is compiled anew on every visit, the
+// files kept or not, each function on its first call. From the whole file where the stream
+// fails (a wrong type, a network that breaks off).
 const ausPuffer = () =>
     holen(INHALT.programm.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
 const programm =
     gemalt.then(() => WebAssembly.compileStreaming(holen(INHALT.programm.wasm)).catch(ausPuffer));
-const vorne = gruppe(0).map((d) => [d, gemalt.then(() => hole(d))]);
+// Where the service worker keeps this build, the title's pictures are kept beside its files as
+// the program reads them (BMP), once decoded: a later visit skips their decoding, the longest
+// wait before its title. Each under an address that no page asks for, in the build's cache, so
+// that they go with the build's files.
+const BEHALTEN = 'mahjong-' + INHALT.schluessel;
+const behaltenAdresse = (d) =>
+    new URL('.bmp/' + d.url.slice(d.url.lastIndexOf('/') + 1), document.baseURI).href;
+// A kept picture, or null where there is none or it is not a BMP of the picture's size (the
+// picture is then decoded again and kept anew). Asked of the service worker like every other
+// file: the page's own first steps into the cache took about three times as long.
+const gehalten = (d) => {
+  if (!mitWorker || typeof caches !== 'object')
+    return Promise.resolve(null);
+  return fetch(behaltenAdresse(d))
+      .then((r) => (r.ok ? r.arrayBuffer() : null))
+      .then((p) => (p && bmpPasst(new Uint8Array(p), d.breite, d.hoehe) ? new Uint8Array(p) : null))
+      .catch(() => null);
+};
+const zuBehalten = [];
+module.mahjongAusBehalten = [];
+const holeVorne = (d) => {
+  if (d.art !== 'bild')
+    return hole(d);
+  return gehalten(d).then((da) => {
+    if (da) {
+      module.mahjongAusBehalten.push(d.pfad);
+      return da;
+    }
+    return hole(d).then((bytes) => {
+      if (bytes !== null)
+        zuBehalten.push([d, bytes]);
+      return bytes;
+    });
+  });
+};
+// Once a worker is active: true when there was something to keep and it is kept.
+const behalte = () => {
+  const teile = zuBehalten.splice(0);
+  if (!teile.length || typeof caches !== 'object')
+    return Promise.resolve(false);
+  return caches.open(BEHALTEN)
+      .then(
+          (c) => Promise.all(teile.map(
+              ([d, bytes]) => c.put(
+                  behaltenAdresse(d),
+                  new Response(bytes, {headers: {'Content-Type': 'image/bmp'}})))))
+      .then(() => true);
+};
+const vorne = gruppe(0).map((d) => [d, gemalt.then(() => holeVorne(d))]);
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time
 // from what the title needs; the program holds the player's input until it is there
 // (Module.mahjongDatenDa).
@@ -135,12 +183,19 @@ rest.then(async (puffer) => {
       // would call the old one current.
       // The page then tells the active worker which build it runs, so that a newer build's
       // worker keeps this build's files (the help's late ones) while this page is open.
-      if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js?stand=' + INHALT.schluessel)
-            .then(() => navigator.serviceWorker.ready)
-            .then((r) => r.active.postMessage({mahjongStand: INHALT.schluessel}))
-            .catch((f) => console.warn('Mahjong: ' + f.message));
-      }
+      // Then the title's pictures are kept, where they were decoded on this visit.
+      module.mahjongBehalten = 'serviceWorker' in navigator ?
+          navigator.serviceWorker.register('sw.js?stand=' + INHALT.schluessel)
+              .then(() => navigator.serviceWorker.ready)
+              .then((r) => {
+                r.active.postMessage({mahjongStand: INHALT.schluessel});
+                return behalte();
+              })
+              .catch((f) => {
+                console.warn('Mahjong: ' + f.message);
+                return false;
+              }) :
+          Promise.resolve(false);
       // Installed, the game asks that its list and its files be kept when the device runs short
       // of space (in a tab that would be a question to the player, so it is left there).
       if (navigator.storage && navigator.storage.persist &&

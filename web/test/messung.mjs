@@ -133,6 +133,8 @@ try {
       await warteAufBilder(erste, 1);
       await erste.waitForFunction(() => Module.mahjongDatenDa === true);
       await workerBereit(erste);
+      await erste.waitForFunction(() => Module.mahjongBehalten !== undefined);
+      await erste.evaluate(() => Module.mahjongBehalten);
       await erste.close();
       const warm = [], arbeit = [], schritte = [];
       for (let i = 0; i < WARM; ++i) {
