@@ -78,16 +78,22 @@ const wandle = async (puffer) => {
   }
   return bmp;
 };
-// The worker takes two kinds of work: a picture to turn into a BMP (puffer), and a file to
-// fetch (datei, its full address), made a BMP when it is a picture (bild): its bytes then
-// never pass the page's thread.
+// The worker takes three kinds of work: a picture to turn into a BMP (puffer); a file to fetch
+// (datei, its full address), made a BMP when it is a picture (bild): its bytes then never pass
+// the page's thread; and bytes to keep in a cache (behalte: the cache's name, the address, the
+// bytes), whose copying into the cache took the page's thread some 20 ms a picture.
 const macheHelfer = () => {
   if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
     return null;
   try {
     const code = `const leeresBmp = ${leeresBmp};\nconst wandle = ${wandle};\n` +
         `const holen = ${holen};\n` +
-        'const arbeite = async ({puffer, datei, bild}) => {' +
+        'const arbeite = async ({puffer, datei, bild, behalte}) => {' +
+        '  if (behalte !== undefined) {' +
+        '    const c = await caches.open(behalte.cache);' +
+        '    await c.put(behalte.adresse, new Response(behalte.bytes, {headers: {\'Content-Type\': \'image/bmp\'}}));' +
+        '    return [{}, []];' +
+        '  }' +
         '  if (datei !== undefined) {' +
         '    const roh = await (await holen(datei)).arrayBuffer();' +
         '    const bytes = bild ? await wandle(roh) : new Uint8Array(roh);' +
@@ -106,9 +112,9 @@ const macheHelfer = () => {
       offen.delete(e.data.n);
       e.data.fehler === undefined ? gut(e.data) : schlecht(new Error(e.data.fehler));
     };
-    return (auftrag) => new Promise((gut, schlecht) => {
+    return (auftrag, weg = []) => new Promise((gut, schlecht) => {
              offen.set(++n, [gut, schlecht]);
-             w.postMessage({n, ...auftrag});
+             w.postMessage({n, ...auftrag}, weg);
            });
   } catch (f) {
     return null;

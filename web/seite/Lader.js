@@ -135,18 +135,26 @@ const holeVorne = (d) => {
     });
   });
 };
-// Once a worker is active: true when there was something to keep and it is kept.
-const behalte = () => {
+// Once a worker is active: true when there was something to keep and it is kept. The page's
+// worker takes the bytes over (they lie in the program's file system by then), where it has
+// one; on the page's thread each picture is a step of its own, through a Blob (a Response made
+// of the bytes themselves cost the thread about twice as much).
+const behalte = async () => {
   const teile = zuBehalten.splice(0);
   if (!teile.length || typeof caches !== 'object')
-    return Promise.resolve(false);
-  return caches.open(BEHALTEN)
-      .then(
-          (c) => Promise.all(teile.map(
-              ([d, bytes]) => c.put(
-                  behaltenAdresse(d),
-                  new Response(bytes, {headers: {'Content-Type': 'image/bmp'}})))))
-      .then(() => true);
+    return false;
+  const c = helfer ? null : await caches.open(BEHALTEN);
+  for (const [d, bytes] of teile) {
+    const adresse = behaltenAdresse(d);
+    if (helfer) {
+      await helfer({behalte: {cache: BEHALTEN, adresse, bytes}}, [bytes.buffer]);
+    } else {
+      await gibFrei();
+      await c.put(
+          adresse, new Response(new Blob([bytes]), {headers: {'Content-Type': 'image/bmp'}}));
+    }
+  }
+  return true;
 };
 const vorne = gruppe(0).map((d) => [d, gemalt.then(() => holeVorne(d))]);
 // The rest travels once the title stands, so it takes neither bandwidth nor the page's time

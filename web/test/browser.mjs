@@ -289,6 +289,49 @@ async function warteAufWorker(seite) {
   });
 }
 
+// The kept title pictures (the cases behalten and behalten_ohne_worker).
+async function behalten(kontext, ohneWorker) {
+  if (ohneWorker) await kontext.addInitScript(() => { delete window.OffscreenCanvas; });
+  const vor = ohneWorker ? 'ohne_worker_' : '';
+  const seite = await oeffne(kontext);
+  pruefe((await seite.evaluate(() => typeof OffscreenCanvas)) === (ohneWorker ? 'undefined' : 'function'),
+         'OffscreenCanvas is not as the case needs it');
+  await warteAufWorker(seite);
+  await seite.waitForFunction(() => Module.mahjongBehalten !== undefined);
+  pruefe(await seite.evaluate(() => Module.mahjongBehalten), 'the title\'s pictures were not kept');
+  const vorne = await seite.evaluate(() => Module.mahjongInhalt.dateien
+    .filter((d) => d.gruppe === 0 && d.art === 'bild').map((d) => d.pfad));
+  pruefe(vorne.includes('/spiel/titelbild.bmp'), `the title's pictures: ${vorne.join(', ')}`);
+  const besuch = async (name) => {
+    await seite.reload();
+    await warteAufBilder(seite, 1);
+    await pause(200);
+    const titel = await schnappe(seite, name);
+    pruefe(bildGelingt('gleich', titel, 0, 0, join(DATEN, 'titelbild.bmp'), 0, 0, 0, 0, 640, 480),
+           `${name}: the title screen does not show titelbild.bmp`);
+    return seite.evaluate(() => Module.mahjongAusBehalten);
+  };
+  const aus = await besuch(vor + 'titel_behalten');
+  pruefe(gleicheMenge(aus, vorne), `taken as kept: ${aus.join(', ')}; the title's pictures: ${vorne.join(', ')}`);
+  // The kept title picture cut short by a byte.
+  const gekuerzt = await seite.evaluate(async () => {
+    const c = await caches.open('mahjong-' + Module.mahjongInhalt.schluessel);
+    const k = (await c.keys()).find((r) => /\/\.bmp\/titelbild\./.test(r.url));
+    if (!k) return false;
+    const b = await (await c.match(k)).arrayBuffer();
+    await c.put(k, new Response(b.slice(0, b.byteLength - 1)));
+    return true;
+  });
+  pruefe(gekuerzt, 'no kept title picture');
+  const danach = await besuch(vor + 'titel_behalten_kaputt');
+  pruefe(!danach.includes('/spiel/titelbild.bmp'), 'a damaged kept title picture was taken');
+  await seite.waitForFunction(() => Module.mahjongBehalten !== undefined);
+  pruefe(await seite.evaluate(() => Module.mahjongBehalten), 'the title picture was not kept anew');
+  const wieder = await besuch(vor + 'titel_behalten_neu');
+  pruefe(wieder.includes('/spiel/titelbild.bmp'), 'the title picture kept anew was not taken');
+  await seite.close();
+}
+
 // Polls an asynchronous condition on the page (waitForFunction takes no promise) for up to 30 s.
 async function bisWahr(seite, f, arg, ms = 30000) {
   for (const ende = Date.now() + ms; Date.now() < ende; await pause(200)) {
@@ -655,44 +698,10 @@ const faelle = {
 
   // Where the worker keeps the build, the next visit takes the title's pictures as kept,
   // already decoded, and shows the same title; a kept picture that is no BMP of its size is
-  // decoded again, and kept anew.
-  async behalten(kontext) {
-    const seite = await oeffne(kontext);
-    await warteAufWorker(seite);
-    await seite.waitForFunction(() => Module.mahjongBehalten !== undefined);
-    pruefe(await seite.evaluate(() => Module.mahjongBehalten), 'the title\'s pictures were not kept');
-    const vorne = await seite.evaluate(() => Module.mahjongInhalt.dateien
-      .filter((d) => d.gruppe === 0 && d.art === 'bild').map((d) => d.pfad));
-    pruefe(vorne.includes('/spiel/titelbild.bmp'), `the title's pictures: ${vorne.join(', ')}`);
-    const besuch = async (name) => {
-      await seite.reload();
-      await warteAufBilder(seite, 1);
-      await pause(200);
-      const titel = await schnappe(seite, name);
-      pruefe(bildGelingt('gleich', titel, 0, 0, join(DATEN, 'titelbild.bmp'), 0, 0, 0, 0, 640, 480),
-             `${name}: the title screen does not show titelbild.bmp`);
-      return seite.evaluate(() => Module.mahjongAusBehalten);
-    };
-    const aus = await besuch('titel_behalten');
-    pruefe(gleicheMenge(aus, vorne), `taken as kept: ${aus.join(', ')}; the title's pictures: ${vorne.join(', ')}`);
-    // The kept title picture cut short by a byte.
-    const gekuerzt = await seite.evaluate(async () => {
-      const c = await caches.open('mahjong-' + Module.mahjongInhalt.schluessel);
-      const k = (await c.keys()).find((r) => /\/\.bmp\/titelbild\./.test(r.url));
-      if (!k) return false;
-      const b = await (await c.match(k)).arrayBuffer();
-      await c.put(k, new Response(b.slice(0, b.byteLength - 1)));
-      return true;
-    });
-    pruefe(gekuerzt, 'no kept title picture');
-    const danach = await besuch('titel_behalten_kaputt');
-    pruefe(!danach.includes('/spiel/titelbild.bmp'), 'a damaged kept title picture was taken');
-    await seite.waitForFunction(() => Module.mahjongBehalten !== undefined);
-    pruefe(await seite.evaluate(() => Module.mahjongBehalten), 'the title picture was not kept anew');
-    const wieder = await besuch('titel_behalten_neu');
-    pruefe(wieder.includes('/spiel/titelbild.bmp'), 'the title picture kept anew was not taken');
-    await seite.close();
-  },
+  // decoded again, and kept anew. The page's worker keeps them, or, in a browser without
+  // OffscreenCanvas (no such worker), the page itself.
+  behalten: (kontext) => behalten(kontext, false),
+  behalten_ohne_worker: (kontext) => behalten(kontext, true),
 
   // Every picture the page lays into the program's file system has the desktop's pixels, every
   // cue decodes to the desktop's samples, and the program reads nothing before its title that
