@@ -10,12 +10,12 @@
 // stays empty as on the desktop without it.
 #include "assets/Getragen.h"
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/system/Dateien.h"
 #include "web/Anschluss.h"
 
 extern "C" int JsErwarteteGroesse(const char* pfad);
@@ -33,18 +33,9 @@ std::map<std::string, Eintrag>& Gelesen() {
     return *gelesen;
 }
 
-// In pieces: each read is one call into the page's file system.
 std::vector<unsigned char> Lies(const std::string& pfad) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-    if (!datei) {
-        return {};
-    }
     std::vector<unsigned char> bytes;
-    unsigned char puffer[1 << 14];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;) {
-        bytes.insert(bytes.end(), puffer, puffer + n);
-    }
-    std::fclose(datei);
+    platform::LiesBytes(pfad, bytes);
     return bytes;
 }
 

@@ -389,6 +389,21 @@ std::string LiesTextDatei(const std::string& pfad) {
     return Leser(pfad).Nimm();
 }
 
+bool LiesBytes(const std::string& pfad, std::vector<unsigned char>& bytes) {
+    bytes.clear();
+    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
+    if (!datei) {
+        return false;
+    }
+    std::vector<unsigned char> puffer(1 << 16);
+    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), datei)) > 0;) {
+        bytes.insert(bytes.end(), puffer.data(), puffer.data() + n);
+    }
+    const bool gut = !std::ferror(datei);
+    std::fclose(datei);
+    return gut;
+}
+
 void SetzeSchreibFehler(std::function<bool(Schreibschritt)> fehler) {
     SchreibFehler() = std::move(fehler);
 }

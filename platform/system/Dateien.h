@@ -55,6 +55,11 @@ public:
 // The whole text of a file as TextLeser reads it (up to byte 26), with the same errors.
 std::string LiesTextDatei(const std::string& pfad);
 
+// A file's bytes, whole, read in pieces of 64 KiB (in the browser each read is a call into the
+// page's file system, so a character at a time would cost the start-up): false when it cannot
+// be opened, or a read fails (bytes then hold what came).
+bool LiesBytes(const std::string& pfad, std::vector<unsigned char>& bytes);
+
 // Steps of a file write at which a test may inject a failure. Reservieren and Ueberschreiben
 // belong to a save in place only: the space taken, the start overwritten after the copy.
 enum class Schreibschritt { Oeffnen, Schreiben, Flush, Umbenennen, Reservieren, Ueberschreiben };

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/bild/Bild.h"
+#include "platform/system/Dateien.h"
 #include "platform/system/Fehler.h"
 
 namespace platform {
@@ -41,14 +41,7 @@ const Gesicht& Oeffne(bool fett) {
     const std::string datei = std::string(MAHJONG_SCHRIFTEN) +
                               (fett ? "MahjongSans-Bold.ttf" : "MahjongSans-Regular.ttf");
     auto neu = std::make_unique<Gesicht>();
-    if (std::FILE* f = std::fopen(datei.c_str(), "rb")) {
-        unsigned char puffer[65536];
-        std::size_t n;
-        while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
-            neu->daten.insert(neu->daten.end(), puffer, puffer + n);
-        }
-        std::fclose(f);
-    }
+    LiesBytes(datei, neu->daten);
     if (neu->daten.empty() || !stbtt_InitFont(&neu->info, neu->daten.data(),
                                               stbtt_GetFontOffsetForIndex(neu->daten.data(), 0))) {
         throw Fehler("Schriftart Arial nicht gefunden");

@@ -59,20 +59,10 @@ namespace {
 class WebBackend;
 WebBackend* aktiv = nullptr;
 
-// In pieces of 64 KiB: each read is one call into the page's file system (a stream's iterator
-// would take the file a character at a time, which showed in the start-up).
 bool LiesDatei(const std::string& pfad, std::string& inhalt) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-    if (!datei) {
-        return false;
-    }
-    inhalt.clear();
-    std::vector<char> puffer(1 << 16);
-    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), datei)) > 0;) {
-        inhalt.append(puffer.data(), n);
-    }
-    const bool gut = !std::ferror(datei);
-    std::fclose(datei);
+    std::vector<unsigned char> bytes;
+    const bool gut = LiesBytes(pfad, bytes);
+    inhalt.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return gut;
 }
 

@@ -1,31 +1,34 @@
 // The data's pictures come as lossless WebP (web/seite.py); the program reads 24-bit BMP.
 
-// A black 24-bit BMP of b x h pixels, rows top-down and padded to four bytes, with the
-// length of its rows (zeile).
-const leeresBmp = (b, h) => {
+// The header of a 24-bit BMP of b x h pixels, rows top-down and padded to four bytes, with
+// the length of its rows (zeile) and of the whole file (laenge).
+const bmpKopf = (b, h) => {
   const zeile = (b * 3 + 3) & ~3;
-  const bmp = new Uint8Array(54 + zeile * h);
-  const kopf = new DataView(bmp.buffer);
-  bmp[0] = 0x42;
-  bmp[1] = 0x4d;
-  kopf.setUint32(2, bmp.length, true);
-  kopf.setUint32(10, 54, true);
-  kopf.setUint32(14, 40, true);
-  kopf.setInt32(18, b, true);
-  kopf.setInt32(22, -h, true);
-  kopf.setUint16(26, 1, true);
-  kopf.setUint16(28, 24, true);
-  kopf.setUint32(34, zeile * h, true);
+  const kopf = new Uint8Array(54);
+  const d = new DataView(kopf.buffer);
+  kopf[0] = 0x42;
+  kopf[1] = 0x4d;
+  d.setUint32(2, 54 + zeile * h, true);
+  d.setUint32(10, 54, true);
+  d.setUint32(14, 40, true);
+  d.setInt32(18, b, true);
+  d.setInt32(22, -h, true);
+  d.setUint16(26, 1, true);
+  d.setUint16(28, 24, true);
+  d.setUint32(34, zeile * h, true);
+  return {kopf, zeile, laenge: 54 + zeile * h};
+};
+// A black 24-bit BMP of b x h pixels, with the length of its rows (zeile).
+const leeresBmp = (b, h) => {
+  const {kopf, zeile, laenge} = bmpKopf(b, h);
+  const bmp = new Uint8Array(laenge);
+  bmp.set(kopf);
   return {bmp, zeile};
 };
-
-// Whether bytes are a 24-bit BMP of b x h pixels as leeresBmp lays it out.
+// Whether bytes are a BMP of b x h pixels as leeresBmp lays it out.
 const bmpPasst = (bytes, b, h) => {
-  if (bytes.length !== 54 + ((b * 3 + 3) & ~3) * h || bytes[0] !== 0x42 || bytes[1] !== 0x4d)
-    return false;
-  const kopf = new DataView(bytes.buffer, bytes.byteOffset, 54);
-  return kopf.getInt32(18, true) === b && kopf.getInt32(22, true) === -h &&
-      kopf.getUint16(28, true) === 24 && kopf.getUint32(10, true) === 54;
+  const {kopf, laenge} = bmpKopf(b, h);
+  return bytes.length === laenge && kopf.every((x, i) => bytes[i] === x);
 };
 
 // A lossless WebP back into the 24-bit BMP the program reads, pixel for pixel: decoded as
@@ -86,7 +89,8 @@ const macheHelfer = () => {
   if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
     return null;
   try {
-    const code = `const leeresBmp = ${leeresBmp};\nconst wandle = ${wandle};\n` +
+    const code = `const bmpKopf = ${bmpKopf};\nconst leeresBmp = ${leeresBmp};\n` +
+        `const wandle = ${wandle};\n` +
         `const holen = ${holen};\n` +
         'const arbeite = async ({puffer, datei, bild, behalte}) => {' +
         '  if (behalte !== undefined) {' +

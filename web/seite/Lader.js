@@ -111,7 +111,7 @@ const behaltenAdresse = (d) =>
 // picture is then decoded again and kept anew). Asked of the service worker like every other
 // file: the page's own first steps into the cache took about three times as long.
 const gehalten = (d) => {
-  if (!mitWorker || typeof caches !== 'object')
+  if (!mitWorker)
     return Promise.resolve(null);
   return fetch(behaltenAdresse(d))
       .then((r) => (r.ok ? r.arrayBuffer() : null))
