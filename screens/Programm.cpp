@@ -14,7 +14,7 @@
 
 namespace screens {
 
-Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad)
+Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad, Aufbau aufbau)
     : Umgebung(backend, std::move(pfad)) {
     // Each screen's making is a step of its own: the backend may let other work run between.
     app.backend.GibFrei();
@@ -23,10 +23,21 @@ Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad)
     app.backend.GibFrei();
     app.Fuehre([this] { TitelForm->FormCreate(); });
     app.backend.GibFrei();
+    if (aufbau == Aufbau::TitelZuerst) {
+        // The title's show handler puts the backdrop behind it.
+        RahmenForm = std::make_unique<TRahmenForm>(*this);
+        app.NachDemErstenBild([this] { MacheUebrige(); });
+    } else {
+        MacheUebrige();
+    }
+}
+
+void Programm::MacheUebrige() {
     SpielForm = std::make_unique<TSpielForm>(*this, bilder);
     app.Fuehre([this] { SpielForm->FormCreate(); });
     app.backend.GibFrei();
-    RahmenForm = std::make_unique<TRahmenForm>(*this);
+    if (!RahmenForm)
+        RahmenForm = std::make_unique<TRahmenForm>(*this);
     AuswahlForm = std::make_unique<TAuswahlForm>(*this);
     app.backend.GibFrei();
     HSForm = std::make_unique<THSForm>(*this);

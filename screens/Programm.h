@@ -24,9 +24,14 @@ class TSteinForm;
 
 class Programm : public Umgebung {
 public:
+    // Ganz: every screen made here. TitelZuerst: here only the title and the backdrop its
+    // first frame shows; the others in Lauf, right after that frame, before any input (for the
+    // browser, where the wait for the title is the wait for the page).
+    enum class Aufbau { Ganz, TitelZuerst };
     // Creates the screens in order and runs their creation handlers. pfad replaces the
     // program directory (tests run on a copy of the data).
-    explicit Programm(platform::Backend& backend, std::optional<std::string> pfad = {});
+    explicit Programm(platform::Backend& backend, std::optional<std::string> pfad = {},
+                      Aufbau aufbau = Aufbau::Ganz);
     // Starts, before the display is opened, what the screens' creation will wait for (the
     // font of the help texts, which the help screen measures), so that it runs beside the
     // display's start instead of after it.
@@ -47,7 +52,7 @@ public:
     // title, the game screen, the help screen and the tile-set chooser, each handed them.
     display::Spielbilder bilder = display::ErzeugeSpielbilder();
 
-    // The screens, in creation order.
+    // The screens, in creation order (the backdrop second where the title comes first).
     std::unique_ptr<TTitelForm> TitelForm;
     std::unique_ptr<TSpielForm> SpielForm;
     std::unique_ptr<TRahmenForm> RahmenForm;
@@ -56,6 +61,9 @@ public:
     std::unique_ptr<THSEingabeForm> HSEingabeForm;
     std::unique_ptr<THilfeForm> HilfeForm;
     std::unique_ptr<TSteinForm> SteinForm;
+
+private:
+    void MacheUebrige();  // the screens after the title
 };
 
 }  // namespace screens

@@ -13,7 +13,8 @@ int main() {
     const std::string verzeichnis = "/spiel/";
     try {
         auto backend = platform::ErzeugeWebBackend(verzeichnis);
-        screens::Programm programm(*backend, verzeichnis);
+        // The title first: the other screens are made once its frame stands.
+        screens::Programm programm(*backend, verzeichnis, screens::Programm::Aufbau::TitelZuerst);
         platform::VerbindeWeb(web::Anschluss(programm));
         // The title's showing in a slice of its own (the start-up's others: the backend's).
         backend->GibFrei();

@@ -126,7 +126,8 @@ void KopiereVergroessert(const Bild& bild, const Rechteck& r, int faktor, std::u
         for (int x = 0; x < r.breite; ++x, q += 3) {
             const std::uint32_t wert = static_cast<std::uint32_t>(q[0]) << format.rot |
                                        static_cast<std::uint32_t>(q[1]) << format.gruen |
-                                       static_cast<std::uint32_t>(q[2]) << format.blau;
+                                       static_cast<std::uint32_t>(q[2]) << format.blau |
+                                       format.dazu;
             for (int i = 0; i < faktor; ++i, z += 4)
                 std::memcpy(z, &wert, 4);
         }

@@ -36,6 +36,7 @@ Bildpunkt ZuBildpunkt(const Rechteck& ziel, int fensterX, int fensterY);
 // The place of a 32-bit pixel's channels, as shifts of 8-bit values.
 struct Pixelformat {
     int rot = 16, gruen = 8, blau = 0;
+    std::uint32_t dazu = 0;  // bits set in every pixel: an opaque alpha, where there is one
 };
 
 // Copies the rectangle of the frame into a 32-bit target, each frame pixel as a block of

@@ -134,7 +134,8 @@ void SkaliereGanz(const Bild& bild, const Rechteck& ziel, int k, const Rechteck&
             const std::uint8_t* p = q + bx * 3;
             const std::uint32_t wert = static_cast<std::uint32_t>(p[0]) << format.rot |
                                        static_cast<std::uint32_t>(p[1]) << format.gruen |
-                                       static_cast<std::uint32_t>(p[2]) << format.blau;
+                                       static_cast<std::uint32_t>(p[2]) << format.blau |
+                                       format.dazu;
             const int bis = std::min(teil.Rechts(), ziel.x + (bx + 1) * k);
             for (; x < bis; ++x, z += 4)
                 std::memcpy(z, &wert, 4);
@@ -212,7 +213,8 @@ void SkaliereScharf(const Bild& bild, const Rechteck& ziel, const Rechteck& auss
 
     const auto setze = [&format](std::uint8_t* p, std::uint32_t r, std::uint32_t g,
                                  std::uint32_t b) {
-        const std::uint32_t wert = r << format.rot | g << format.gruen | b << format.blau;
+        const std::uint32_t wert =
+            r << format.rot | g << format.gruen | b << format.blau | format.dazu;
         std::memcpy(p, &wert, 4);
     };
     const std::size_t bytes = static_cast<std::size_t>(teil.breite) * 4;

@@ -3,6 +3,7 @@
 #include "platform/oberflaeche/Oberflaeche.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/system/Fehler.h"
 #include "platform/system/Speicher.h"
@@ -398,6 +399,8 @@ void Anwendung::Lauf() {
         backend.GibFrei();
         if (!beendet_)
             Neuzeichnen();
+        if (auto schritt = std::exchange(nachDemErstenBild_, {}); schritt && !beendet_)
+            schritt();
         while (!beendet_)
             PumpeEinmal();
     } catch (const ProgrammEnde&) {

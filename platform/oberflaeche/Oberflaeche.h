@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bild/Bild.h"
@@ -212,6 +213,9 @@ public:
 
     // The first screen of the run; closing it ends the program.
     void SetzeHauptfenster(Fenster& f) { haupt_ = &f; }
+    // Runs once Lauf has presented the main screen's first frame, before any input is handled
+    // (the screens that frame does not show can be made then, where the start-up is waited on).
+    void NachDemErstenBild(std::function<void()> schritt) { nachDemErstenBild_ = std::move(schritt); }
 
     // Shows the screen in front; its show handler runs (errors reported) if it was hidden.
     void Zeige(Fenster& f);
@@ -252,6 +256,7 @@ private:
     void ZusammensetzenIn(Bild& bild) const;
 
     Fenster* haupt_ = nullptr;
+    std::function<void()> nachDemErstenBild_;
     std::vector<Fenster*> fenster_;      // every screen, in creation order
     std::vector<Fenster*> reihenfolge_;  // visible screens, back to front
     std::vector<Timer*> timer_;

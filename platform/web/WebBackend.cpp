@@ -270,15 +270,8 @@ private:
         HalteFlaeche();
         std::uint8_t* anfang = flaeche_.get() + static_cast<std::size_t>(a.y) * zeilenlaenge +
                                static_cast<std::size_t>(a.x) * 4;
-        // The canvas's bytes are red, green, blue, alpha: the scaler leaves alpha 0, so it is
-        // set opaque again over the part.
-        SkaliereScharf(rahmen_, ziel_, a, anfang, zeilenlaenge, Pixelformat{0, 8, 16});
-        for (int y = 0; y < a.hoehe; ++y) {
-            std::uint8_t* p = anfang + static_cast<std::size_t>(y) * zeilenlaenge + 3;
-            for (int x = 0; x < a.breite; ++x, p += 4) {
-                *p = 255;
-            }
-        }
+        // The canvas's bytes are red, green, blue, alpha: opaque.
+        SkaliereScharf(rahmen_, ziel_, a, anfang, zeilenlaenge, Pixelformat{0, 8, 16, 0xFF000000u});
         JsZeige(flaeche_.get(), ziel_.breite, ziel_.hoehe, a.x, a.y, a.breite, a.hoehe);
     }
 

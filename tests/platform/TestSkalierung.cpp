@@ -279,6 +279,34 @@ TEST(Skalierung, TeilweiseGleichtGanz) {
     }
 }
 
+// The channels land where the format puts them, and its fixed bits (the browser canvas's opaque
+// alpha) are in every pixel drawn, at a whole and at a fractional factor; the margins stay.
+TEST(Skalierung, FormatUndFesteBits) {
+    const Bild bild = Zufallsbild(5);
+    for (const Rechteck& ziel : {Rechteck{2, 1, 1280, 960}, Rechteck{2, 1, 1024, 768}}) {
+        SCOPED_TRACE(ziel.breite);
+        const int b = ziel.Rechts() + 2, h = ziel.Unten() + 2;
+        const Flaeche vorgabe = Ganz(bild, ziel, b, h);
+        Flaeche rgba(b, h);
+        SkaliereScharf(bild, ziel, {0, 0, b, h}, rgba.Daten(), rgba.Zeilenlaenge(),
+                       Pixelformat{0, 8, 16, 0xFF000000u});
+        int falsch = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < b; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * b + x) * 4;
+                const std::uint8_t* v = vorgabe.pixel.data() + i;
+                const std::uint8_t* p = rgba.pixel.data() + i;
+                const bool drin = ziel.Enthaelt(x, y);
+                const std::uint8_t soll[4] = {drin ? v[2] : std::uint8_t{0}, v[1],
+                                              drin ? v[0] : std::uint8_t{0},
+                                              drin ? std::uint8_t{255} : std::uint8_t{0}};
+                falsch += std::memcmp(p, soll, 4) != 0;
+            }
+        }
+        EXPECT_EQ(falsch, 0);
+    }
+}
+
 TEST(Skalierung, FlaechenpunktZuBildpunkt) {
     // At 1.6, 2.25 and 3: the first and last area pixel drawn from a frame pixel land on it;
     // the pixels just outside the frame land outside.

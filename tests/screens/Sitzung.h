@@ -26,9 +26,10 @@ class Sitzung : public ::testing::Test {
 protected:
     void SetUp() override { pfad = testhilfe::KopiereDaten(); }
 
-    // Creates the program (creation handlers run here) and starts its message loop.
-    void Starte() {
-        programm = std::make_unique<screens::Programm>(backend, pfad);
+    // Creates the program (creation handlers run here, the later screens' after the first frame
+    // where the title comes first) and starts its message loop.
+    void Starte(screens::Programm::Aufbau aufbau = screens::Programm::Aufbau::Ganz) {
+        programm = std::make_unique<screens::Programm>(backend, pfad, aufbau);
         backend.Starte([this] { programm->Lauf(); });
     }
     void Klicke(int x, int y, platform::Maustaste t = platform::Maustaste::Links) {

@@ -133,3 +133,61 @@ TEST_F(Sitzung, GetrageneBilderErstBeimErstenZeigen) {
     EXPECT_EQ(Bildschirm().Pixel(platz.ort.x + 100, platz.ort.y + 60),
               auswahl.Bilder[1]->bild.Pixel(100, 60));
 }
+
+// The browser's start-up, the title first: its first frame is presented before the other
+// screens are made; then they are all there before any input, and the program goes on as one
+// made whole.
+namespace {
+class BildMelder : public platform::Headless {
+public:
+    std::function<void()> beimBild;
+    void Praesentiere(const platform::Bild& bild) override {
+        if (beimBild)
+            beimBild();
+        Headless::Praesentiere(bild);
+    }
+};
+}  // namespace
+
+TEST(TitelZuerst, DasErsteBildStehtVorDenUebrigenBildschirmen) {
+    const std::string pfad = testhilfe::KopiereDaten();
+    // Declared before the backend, so that the backend ends the program's thread first.
+    std::unique_ptr<screens::Programm> programm;
+    BildMelder backend;
+    std::vector<bool> uebrigeDa;  // at each frame presented
+    backend.beimBild = [&] {
+        uebrigeDa.push_back(programm->SpielForm && programm->HilfeForm && programm->SteinForm);
+    };
+    programm = std::make_unique<screens::Programm>(backend, pfad,
+                                                   screens::Programm::Aufbau::TitelZuerst);
+    EXPECT_FALSE(programm->SpielForm || programm->AuswahlForm || programm->HSForm ||
+                 programm->HSEingabeForm || programm->HilfeForm || programm->SteinForm);
+    backend.Starte([&] { programm->Lauf(); });
+    ASSERT_FALSE(uebrigeDa.empty());
+    EXPECT_FALSE(uebrigeDa.front());
+    EXPECT_TRUE(programm->SpielForm && programm->RahmenForm && programm->AuswahlForm &&
+                programm->HSForm && programm->HSEingabeForm && programm->HilfeForm &&
+                programm->SteinForm);
+    EXPECT_EQ(programm->stein.SteinsatzZahl, 2);
+    EXPECT_BILD_EQ(backend.Bildschirm(), Lade(pfad + "titelbild.bmp"));
+    EXPECT_EQ(backend.Klaenge(), Klaenge{"Start"});
+    EXPECT_TRUE(backend.Fehlermeldungen().empty());
+    backend.Beende();
+    std::filesystem::remove_all(pfad);
+}
+
+TEST_F(Sitzung, TitelZuerstMeldetDieFehlerDerUebrigenUndSpieltWeiter) {
+    std::filesystem::remove(pfad + "sand.bmp");
+    Starte(screens::Programm::Aufbau::TitelZuerst);
+    const std::string fehlt = "Datei " + pfad +
+                              "sand.bmp kann nicht ge\xC3\xB6"
+                              "ffnet werden";
+    EXPECT_EQ(backend.Fehlermeldungen(), (Klaenge{fehlt, fehlt}));
+    EXPECT_EQ(Vorne(), "TitelForm");
+    EXPECT_BILD_EQ(Bildschirm(), Lade(pfad + "titelbild.bmp"));
+    StarteSpiel(1);
+    EXPECT_EQ(Vorne(), "SpielForm");
+    KlickeAuf(assets::spiel::Shape2);  // help: the gallery on a blank picture
+    EXPECT_EQ(Vorne(), "HilfeForm");
+    EXPECT_EQ(Bildschirm().Pixel(5, 470), platform::Weiss);
+}
