@@ -41,8 +41,24 @@ async function fuelle() {
   }));
 }
 
+// Where the browser can route by itself (static routing), every request but the page's own goes
+// to the caches without the worker: a worker that is not running would first have to start, and
+// its answer from the caches took about three times as long. The routes do what the fetch
+// handler below does: a file from any build's cache, else from the network. A browser that
+// refuses the routes keeps the handler for all of it.
+const WEGE = [
+  {condition: {requestMode: 'navigate'}, source: 'fetch-event'},
+  {condition: {requestMethod: 'GET'}, source: 'cache'},
+];
+
 self.addEventListener('install', (e) => {
-  e.waitUntil(fuelle().then(() => self.skipWaiting()));
+  let wege = Promise.resolve();
+  try {
+    if (typeof e.addRoutes === 'function')
+      wege = Promise.resolve(e.addRoutes(WEGE)).catch(() => {});
+  } catch (f) {
+  }
+  e.waitUntil(Promise.all([fuelle(), wege]).then(() => self.skipWaiting()));
 });
 
 // Drops the caches of builds that no open page runs, and the marks of pages that are gone. At

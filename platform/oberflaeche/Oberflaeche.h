@@ -215,7 +215,9 @@ public:
     void SetzeHauptfenster(Fenster& f) { haupt_ = &f; }
     // Runs once Lauf has presented the main screen's first frame, before any input is handled
     // (the screens that frame does not show can be made then, where the start-up is waited on).
-    void NachDemErstenBild(std::function<void()> schritt) { nachDemErstenBild_ = std::move(schritt); }
+    void NachDemErstenBild(std::function<void()> schritt) {
+        nachDemErstenBild_ = std::move(schritt);
+    }
 
     // Shows the screen in front; its show handler runs (errors reported) if it was hidden.
     void Zeige(Fenster& f);

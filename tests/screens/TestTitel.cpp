@@ -158,8 +158,8 @@ TEST(TitelZuerst, DasErsteBildStehtVorDenUebrigenBildschirmen) {
     backend.beimBild = [&] {
         uebrigeDa.push_back(programm->SpielForm && programm->HilfeForm && programm->SteinForm);
     };
-    programm = std::make_unique<screens::Programm>(backend, pfad,
-                                                   screens::Programm::Aufbau::TitelZuerst);
+    programm =
+        std::make_unique<screens::Programm>(backend, pfad, screens::Programm::Aufbau::TitelZuerst);
     EXPECT_FALSE(programm->SpielForm || programm->AuswahlForm || programm->HSForm ||
                  programm->HSEingabeForm || programm->HilfeForm || programm->SteinForm);
     backend.Starte([&] { programm->Lauf(); });

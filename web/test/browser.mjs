@@ -688,6 +688,11 @@ const faelle = {
     const titel = await schnappe(seite, 'titel_offline');
     pruefe(bildGelingt('gleich', titel, 0, 0, join(DATEN, 'titelbild.bmp'), 0, 0, 0, 0, 640, 480),
            'offline: the title screen does not show titelbild.bmp');
+    // Chromium routes the files to the caches itself, past the worker (static routing).
+    const wege = await seite.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => /\.(wasm|webp)$/.test(e.name) && 'workerMatchedSourceType' in e)
+        .map((e) => e.workerMatchedSourceType));
+    pruefe(wege.length > 0 && wege.every((w) => w === 'cache'), `offline: routes ${wege.join(' ')}`);
     await nimmPaar(seite, await brett(seite));
     // The help's sand, fetched only when asked for, comes from what the worker keeps.
     const hilfe = await schritt(seite, 'hilfe_offline', ...punkt('SPIEL_HILFE'));
