@@ -33,6 +33,9 @@ Programm::Programm(platform::Backend& backend, std::optional<std::string> pfad, 
 }
 
 void Programm::MacheUebrige() {
+    // A step of its own where it follows the first frame: the backend may have to finish what
+    // these screens read.
+    app.backend.GibFrei();
     SpielForm = std::make_unique<TSpielForm>(*this, bilder);
     app.Fuehre([this] { SpielForm->FormCreate(); });
     app.backend.GibFrei();

@@ -100,6 +100,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Waits until the page has laid the stand-ins of the files that come after the title (the
+  // loader lays them once the title's first frame is painted); the screens made next read them.
+  JsWarteAufPlatzhalter__deps: ['$Asyncify'],
+  JsWarteAufPlatzhalter__sig: 'v',
+  JsWarteAufPlatzhalter: function() {
+    return Asyncify.handleAsync(async () => {
+      await Module.mahjongPlatzhalterDa;
+      Module.mahjongSeit = performance.now();
+    });
+  },
+
   JsWecke__sig: 'v',
   JsWecke: function() {
     if (Module.mahjongWecker)

@@ -27,13 +27,14 @@
 // The page's side, in the JavaScript libraries beside this file: Seite.js (canvas, input,
 // waiting, frame, the canvas's label, error dialog, end, time of day, the data's arrival),
 // Klang.js (cues), Speicher.js (the browser's storage) and Datum.js (the date in the page's
-// language). JsWarte, JsGibFrei, JsWarteAufBilder, JsFehler, JsSperre and
-// JsSpeicherOeffne/Lies/Schreibe wait through Asyncify.
+// language). JsWarte, JsGibFrei, JsWarteAufBilder, JsWarteAufPlatzhalter, JsFehler, JsSperre
+// and JsSpeicherOeffne/Lies/Schreibe wait through Asyncify.
 extern "C" {
 void JsStarte(int breite, int hoehe);
 void JsWarte(double ms);
 void JsGibFrei();
 void JsWarteAufBilder();
+void JsWarteAufPlatzhalter();
 void JsWecke();
 void JsZeige(const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
 void JsBildschirm(const char* name);
@@ -209,6 +210,7 @@ public:
             GibFrei();
         }
         Zeige(Flaechenteil(ziel_, {links, oben, rechts - links + 1, unten - oben + 1}));
+        titelDa_ = true;
     }
 
     // The canvas's size in device pixels, as the page fitted it: the frame is scaled to it
@@ -240,7 +242,15 @@ public:
     // The page's thread goes back to the browser for a moment once the program has held it
     // for a while (Seite.js decides): the start-up, which takes no input, comes in slices
     // short enough that the page stays responsive on a slow phone.
-    void GibFrei() override { JsGibFrei(); }
+    // The screens made after the first frame read stand-ins of the files that come after the
+    // title, which the page lays once that frame is painted: the first slice after it waits.
+    void GibFrei() override {
+        if (titelDa_ && !platzhalterDa_) {
+            platzhalterDa_ = true;
+            JsWarteAufPlatzhalter();
+        }
+        JsGibFrei();
+    }
 
     void SpieleWav(const std::string& pfad) override { JsSpiele(LoeseAuf(pfad).c_str()); }
 
@@ -418,6 +428,8 @@ private:
     const Bild* zuletzt_ = nullptr;
     bool erstes_ = true;
     bool gezeigt_ = false;  // the first frame's step taken
+    bool titelDa_ = false;  // the first frame put
+    bool platzhalterDa_ = false;
     bool datenDa_ = false;
     WebAnschluss anschluss_;
     std::string bildschirm_;

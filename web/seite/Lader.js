@@ -163,6 +163,27 @@ const vorne = gruppe(0).map((d) => [d, gemalt.then(() => holeVorne(d))]);
 module.ersterBild = new Promise((r) => {
   module.ersterBildDa = r;
 });
+// The stand-ins of the files after the title, laid once its frame is painted (or 100 ms after
+// it, in a tab in the background), in slices; the screens made after the title read them, and
+// the program waits for them first (JsWarteAufPlatzhalter). A file already in place stays.
+const da = (d) => {
+  try {
+    module.FS.stat(d.pfad);
+    return true;
+  } catch (e) {
+    return false;
+  }
+};
+module.mahjongPlatzhalterDa =
+    module.ersterBild
+        .then(() => new Promise((weiter) => {
+                requestAnimationFrame(() => gibFrei().then(weiter));
+                setTimeout(weiter, 100);
+              }))
+        .then(() => inScheiben([...gruppe(1), ...gruppe(2)].map((d) => () => {
+                if (!da(d))
+                  lege(d, platzhalter(d));
+              })));
 // Asked for in slices of the page's thread after the title's frame: some thirty requests at
 // once would hold it for tens of milliseconds.
 const rest = module.ersterBild.then(async () => {
@@ -172,7 +193,9 @@ const rest = module.ersterBild.then(async () => {
   return Promise.all(puffer);
 });
 rest.then(async (puffer) => {
-      // Each file a step of its own: the title answers the player meanwhile.
+      // Each file a step of its own: the title answers the player meanwhile. After the
+      // stand-ins, which would otherwise take the place of a file that did not come.
+      await module.mahjongPlatzhalterDa;
       const teile = gruppe(1);
       for (let i = 0; i < teile.length; ++i) {
         await gibFrei();
@@ -255,7 +278,6 @@ module.preRun = [() => {
   legeVorne(false)
       .then(async () => {
         performance.mark('mahjong-start');
-        await inScheiben([...gruppe(1), ...gruppe(2)].map((d) => () => lege(d, platzhalter(d))));
         // The program's start-up then begins in a task of its own.
         await gibFrei();
         module.mahjongSeit = performance.now();
