@@ -86,8 +86,6 @@ const wandle = async (puffer) => {
 // the page's thread; and bytes to keep in a cache (behalte: the cache's name, the address, the
 // bytes), whose copying into the cache took the page's thread some 20 ms a picture.
 const macheHelfer = () => {
-  if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
-    return null;
   try {
     const code = `const bmpKopf = ${bmpKopf};\nconst leeresBmp = ${leeresBmp};\n` +
         `const wandle = ${wandle};\n` +
@@ -124,9 +122,24 @@ const macheHelfer = () => {
     return null;
   }
 };
-// Made while the page's script runs: the worker's thread starts beside the page's first
-// paint, and the loader's first requests find it ready.
-const helfer = macheHelfer();
+// On a first visit made while the page's script runs: the worker's thread starts beside the
+// page's first paint, and the loader's first requests find it ready. Where the service worker
+// keeps the files (and the title's pictures kept decoded) made on first use, after the title:
+// before it, its start would only take from the time the program's compiling needs (the title
+// came about 25 ms later). Null where there can be no such worker; one that could not be made
+// later refuses its work, which the page then does itself.
+const helfer = (() => {
+  if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function')
+    return null;
+  let gemacht;
+  const mache = () => (gemacht === undefined ? (gemacht = macheHelfer()) : gemacht);
+  if (!('serviceWorker' in navigator && navigator.serviceWorker.controller) && !mache())
+    return null;
+  return (auftrag, weg) => {
+    const h = mache();
+    return h ? h(auftrag, weg) : Promise.reject(new Error('kein Worker'));
+  };
+})();
 // A worker that cannot decode leaves the picture to the page's thread.
 const alsBmp = (puffer) =>
     (helfer ? helfer({puffer}).then((d) => d.bmp, () => wandle(puffer)) : wandle(puffer));
