@@ -163,9 +163,13 @@ const vorne = gruppe(0).map((d) => [d, gemalt.then(() => holeVorne(d))]);
 module.ersterBild = new Promise((r) => {
   module.ersterBildDa = r;
 });
-// The stand-ins of the files after the title, laid once its frame is painted (or 100 ms after
-// it, in a tab in the background), in slices; the screens made after the title read them, and
-// the program waits for them first (JsWarteAufPlatzhalter). A file already in place stays.
+// The stand-ins of the files after the title, in slices; the screens made after the title read
+// them, and the program waits for them first (JsWarteAufPlatzhalter). A file already in place
+// stays. Where the service worker keeps the files they are laid once the title's frame is
+// painted (or 100 ms after it, in a tab in the background): before it they took 10 to 20 ms from
+// the title's way. On a first visit they go before the program starts, as the title waits for
+// its pictures' decoding then; laid after the title there, they came among its first steps and
+// the files that follow it, and Lighthouse counted some 400 ms more of blocking.
 const da = (d) => {
   try {
     module.FS.stat(d.pfad);
@@ -174,16 +178,21 @@ const da = (d) => {
     return false;
   }
 };
-module.mahjongPlatzhalterDa =
+const legePlatzhalter = () => inScheiben([...gruppe(1), ...gruppe(2)].map((d) => () => {
+  if (!da(d))
+    lege(d, platzhalter(d));
+}));
+let platzhalterGelegt;
+module.mahjongPlatzhalterDa = mitWorker ?
     module.ersterBild
         .then(() => new Promise((weiter) => {
                 requestAnimationFrame(() => gibFrei().then(weiter));
                 setTimeout(weiter, 100);
               }))
-        .then(() => inScheiben([...gruppe(1), ...gruppe(2)].map((d) => () => {
-                if (!da(d))
-                  lege(d, platzhalter(d));
-              })));
+        .then(legePlatzhalter) :
+    new Promise((r) => {
+      platzhalterGelegt = r;
+    });
 // Asked for in slices of the page's thread after the title's frame: some thirty requests at
 // once would hold it for tens of milliseconds.
 const rest = module.ersterBild.then(async () => {
@@ -278,6 +287,10 @@ module.preRun = [() => {
   legeVorne(false)
       .then(async () => {
         performance.mark('mahjong-start');
+        if (!mitWorker) {
+          await legePlatzhalter();
+          platzhalterGelegt();
+        }
         // The program's start-up then begins in a task of its own.
         await gibFrei();
         module.mahjongSeit = performance.now();
