@@ -89,27 +89,27 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Waits until the page has laid the title's pictures into the file system (the loader,
-  // web/seite/Lader.js, decodes them while the program starts); the program reads them next.
-  JsWarteAufBilder__deps: ['$Asyncify'],
-  JsWarteAufBilder__sig: 'v',
-  JsWarteAufBilder: function() {
+  // Waits through Asyncify until the loader's promise (web/seite/Lader.js) is kept; the program
+  // holds the thread from there.
+  $WarteAufLader__deps: ['$Asyncify'],
+  $WarteAufLader: function(name) {
     return Asyncify.handleAsync(async () => {
-      await Module.mahjongBilderDa;
+      await Module[name];
       Module.mahjongSeit = performance.now();
     });
   },
 
-  // Waits until the page has laid the stand-ins of the files that come after the title (the
-  // loader lays them once the title's first frame is painted); the screens made next read them.
-  JsWarteAufPlatzhalter__deps: ['$Asyncify'],
+  // Until the page has laid the title's pictures into the file system (the loader decodes them
+  // while the program starts); the program reads them next.
+  JsWarteAufBilder__deps: ['$WarteAufLader'],
+  JsWarteAufBilder__sig: 'v',
+  JsWarteAufBilder: function() { return WarteAufLader('mahjongBilderDa'); },
+
+  // Until the page has laid the stand-ins of the files that come after the title (where the
+  // files are kept, once the title's first frame is painted); the screens made next read them.
+  JsWarteAufPlatzhalter__deps: ['$WarteAufLader'],
   JsWarteAufPlatzhalter__sig: 'v',
-  JsWarteAufPlatzhalter: function() {
-    return Asyncify.handleAsync(async () => {
-      await Module.mahjongPlatzhalterDa;
-      Module.mahjongSeit = performance.now();
-    });
-  },
+  JsWarteAufPlatzhalter: function() { return WarteAufLader('mahjongPlatzhalterDa'); },
 
   JsWecke__sig: 'v',
   JsWecke: function() {

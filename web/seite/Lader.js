@@ -87,10 +87,13 @@ module.mahjongHoleSpaete = () => spaete ||
 // page's thread; where the service worker keeps the files they are asked for at once. A tab in
 // the background, which paints nothing, loads all the same.
 const mitWorker = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
-const gemalt = mitWorker ? Promise.resolve() : new Promise((weiter) => {
+// Once the browser has painted what stands now: an animation frame and a task after it, or
+// 100 ms in a tab in the background.
+const nachDemMalen = () => new Promise((weiter) => {
   requestAnimationFrame(() => gibFrei().then(weiter));
   setTimeout(weiter, 100);
 });
+const gemalt = mitWorker ? Promise.resolve() : nachDemMalen();
 // The program is compiled as it streams in: the browser decodes and compiles it beside the
 // page's thread, which takes only the bytes as they come (a worker's compiling measured about
 // 100 ms later to the title). In Chromium's traces it is compiled anew on every visit, the
@@ -166,10 +169,10 @@ module.ersterBild = new Promise((r) => {
 // The stand-ins of the files after the title, in slices; the screens made after the title read
 // them, and the program waits for them first (JsWarteAufPlatzhalter). A file already in place
 // stays. Where the service worker keeps the files they are laid once the title's frame is
-// painted (or 100 ms after it, in a tab in the background): before it they took 10 to 20 ms from
-// the title's way. On a first visit they go before the program starts, as the title waits for
-// its pictures' decoding then; laid after the title there, they came among its first steps and
-// the files that follow it, and Lighthouse counted some 400 ms more of blocking.
+// painted: before it they took 10 to 20 ms from the title's way. On a first visit they go before
+// the program starts, as the title waits for its pictures' decoding then; laid after the title
+// there, they came among its first steps and the files that follow it, and Lighthouse counted some
+// 400 ms more of blocking.
 const da = (d) => {
   try {
     module.FS.stat(d.pfad);
@@ -183,14 +186,8 @@ const legePlatzhalter = () => inScheiben([...gruppe(1), ...gruppe(2)].map((d) =>
     lege(d, platzhalter(d));
 }));
 let platzhalterGelegt;
-module.mahjongPlatzhalterDa = mitWorker ?
-    module.ersterBild
-        .then(() => new Promise((weiter) => {
-                requestAnimationFrame(() => gibFrei().then(weiter));
-                setTimeout(weiter, 100);
-              }))
-        .then(legePlatzhalter) :
-    new Promise((r) => {
+module.mahjongPlatzhalterDa =
+    mitWorker ? module.ersterBild.then(nachDemMalen).then(legePlatzhalter) : new Promise((r) => {
       platzhalterGelegt = r;
     });
 // Asked for in slices of the page's thread after the title's frame: some thirty requests at
